@@ -1,0 +1,28 @@
+#pragma once
+// LETSTEAD, the rental properties: its record, its layout and its program.
+#include "frame/category_shell.h"
+#include "listform/form_layout.h"
+
+namespace assets {
+
+// The fields of a RentalPropertyRecord, in the order of its line.
+namespace RentalPropertyRecord {
+enum : int {
+  PhysicalAddress,
+  City,
+  State,
+  ZipCode,
+  TitleHolder,
+  AcquisitionDate,
+  PropertyType,
+  AnnualPayments,
+  AnnualIncome,
+  EstimatedAnnualRepairs,
+  EstimatedAnnualProfit,
+};
+}
+
+const listform::FormLayout& RentalLayout();
+frame::CategoryParameters LetsteadParameters();
+
+}  // namespace assets

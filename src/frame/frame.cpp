@@ -1,0 +1,87 @@
+#include "frame/frame.h"
+
+namespace frame {
+
+void WriteAt(Frame& f, int row, int column, int foreground, int background,
+             std::string_view text) {
+  f.rt.ConsoleSetCursor(row, column);
+  f.rt.ConsoleSetColours(foreground, background);
+  f.rt.ConsoleWrite(text);
+}
+
+void WriteLineAt(Frame& f, int row, int column, int foreground, int background,
+                 std::string_view text) {
+  f.rt.ConsoleSetCursor(row, column);
+  f.rt.ConsoleSetColours(foreground, background);
+  f.rt.ConsoleWriteLine(text);
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string WaitKey(Frame& f) {
+  for (;;) {
+    std::string key = f.rt.KeyPoll();
+    if (!key.empty()) return key;
+  }
+}
+
+std::string ClockTextFor(const std::string& timeOfDay) {
+  const int h = std::stoi(timeOfDay.substr(0, 2));
+  const std::string minutes = timeOfDay.substr(3, 2);
+  std::string hour;
+  std::string suffix;
+  if (h == 0) {
+    hour = "12:";
+    suffix = " AM";  // half past midnight is 12:30 AM
+  } else if (h < 10) {
+    hour = " " + std::to_string(h) + ":";
+    suffix = " AM";
+  } else if (h < 12) {
+    hour = std::to_string(h) + ":";
+    suffix = " AM";
+  } else if (h == 12) {
+    hour = "12:";
+    suffix = " PM";  // half past noon is 12:30 PM
+  } else if (h < 22) {
+    hour = " " + std::to_string(h - 12) + ":";
+    suffix = " PM";
+  } else {
+    hour = std::to_string(h - 12) + ":";
+    suffix = " PM";
+  }
+  return hour + minutes + suffix;
+}
+
+void RefreshClock(Frame& f) {
+  const int column = f.rt.ConsoleCursorColumn();
+  const int row = f.rt.ConsoleCursorRow();
+  const runtime::Colours colours = f.rt.ConsoleColours();
+  f.ClockText = ClockTextFor(f.rt.ClockTimeText());
+  WriteLineAt(f, 5, 65, 0, 7, f.ClockText);
+  f.rt.ConsoleSetCursor(row, column);
+  f.rt.ConsoleSetColours(colours.foreground, colours.background);
+}
+
+void ShortBeep(Frame& f) { f.rt.ToneOutput(850, 1); }
+
+void AlarmTone(Frame& f) {
+  for (int i = 0; i < 7; ++i) f.rt.ToneOutput(i % 2 == 0 ? 1260 : 1530, 1);
+}
+
+void ErrorScreen(Frame& f, int number) {
+  f.rt.FileClose();
+  f.rt.ConsoleSetCursor(1, 1);
+  f.rt.ConsoleSetColours(14, 0);
+  f.rt.ConsoleWrite(" SAVE THIS NUMBER -");
+  f.rt.ConsoleWriteInteger(static_cast<std::int16_t>(number));
+  WriteLineAt(f, 2, 1, 14, 0, " NOTIFY VELTRADO       ");
+  WriteLineAt(f, 2, 18, 20, 0, "<---- ");
+  AlarmTone(f);
+  f.rt.ProgramEnd();
+}
+
+}  // namespace frame

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runtime/runtime.h"
+
+namespace frame {
+
+// Whether the data folder holds a file or directory of that name:
+// FileMissing 0 when it does, 1 when not. Never raises an error.
+void ProbeFile(runtime::Runtime& rt, const std::string& name, std::int16_t& FileMissing);
+
+}  // namespace frame

@@ -1,0 +1,8 @@
+#include "assets/rental.h"
+#include "frame/category_shell.h"
+#include "runtime/terminal/terminal_main.h"
+
+int main() {
+  return runtime::terminal::RunTerminalProgram(
+      [](runtime::Runtime& rt) { frame::CategoryShell(rt, assets::LetsteadParameters()); });
+}

@@ -1,0 +1,105 @@
+#include "runtime/console.h"
+
+#include <algorithm>
+
+namespace runtime {
+
+Console::Console() { SetTextMode(); }
+
+void Console::SetTextMode() {
+  colours_ = Colours{};
+  Clear();
+}
+
+void Console::Clear() {
+  const Cell blank{' ', Attribute(colours_.foreground, colours_.background)};
+  for (auto& row : grid_) row.fill(blank);
+  row_ = 1;
+  column_ = 1;
+  pendingWrap_ = false;
+  damaged_ = (1u << kRows) - 1;
+  ++version_;
+}
+
+void Console::SetCursor(int row, int column) {
+  row_ = std::clamp(row, 1, kRows);
+  column_ = std::clamp(column, 1, kColumns);
+  pendingWrap_ = false;
+}
+
+void Console::SetColours(int foreground, int background) {
+  colours_.foreground = foreground & 31;
+  colours_.background = background & 7;
+}
+
+void Console::ScrollUp() {
+  std::move(grid_.begin() + 1, grid_.end(), grid_.begin());
+  grid_[kRows - 1].fill(Cell{' ', Attribute(colours_.foreground, colours_.background)});
+  damaged_ = (1u << kRows) - 1;
+}
+
+void Console::Put(std::uint8_t code) {
+  if (pendingWrap_) {
+    // The text goes on past column 80: on to the next row, and only past the
+    // last cell of the screen does the screen scroll.
+    pendingWrap_ = false;
+    column_ = 1;
+    if (row_ < kRows) {
+      ++row_;
+    } else {
+      ScrollUp();
+    }
+  }
+  grid_[row_ - 1][column_ - 1] = Cell{code, Attribute(colours_.foreground, colours_.background)};
+  damaged_ |= 1u << (row_ - 1);
+  if (column_ < kColumns) {
+    ++column_;
+  } else {
+    pendingWrap_ = true;
+  }
+}
+
+void Console::Write(std::string_view text) {
+  for (char c : text) Put(static_cast<std::uint8_t>(c));
+  if (!text.empty()) ++version_;
+}
+
+void Console::LineEnd() {
+  pendingWrap_ = false;
+  column_ = 1;
+  if (row_ < kRows) {
+    ++row_;
+  } else {
+    ScrollUp();
+    ++version_;
+  }
+}
+
+void Console::WriteLine(std::string_view text) {
+  Write(text);
+  LineEnd();
+}
+
+void Console::EraseBack() {
+  if (pendingWrap_) {
+    pendingWrap_ = false;
+  } else if (column_ > 1) {
+    --column_;
+  } else if (row_ > 1) {
+    --row_;
+    column_ = kColumns;
+  } else {
+    return;
+  }
+  grid_[row_ - 1][column_ - 1] = Cell{' ', Attribute(colours_.foreground, colours_.background)};
+  damaged_ |= 1u << (row_ - 1);
+  ++version_;
+}
+
+std::uint32_t Console::TakeDamagedRows() {
+  const std::uint32_t rows = damaged_;
+  damaged_ = 0;
+  return rows;
+}
+
+}  // namespace runtime

@@ -1,0 +1,83 @@
+#pragma once
+// The 80 by 25 text screen: cells of a code-page-437 code and a colour
+// attribute, the cursor and the colours in force. Every write rule lives here
+// once, so that every backend shows the same screen.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace runtime {
+
+inline constexpr int kRows = 25;
+inline constexpr int kColumns = 80;
+
+// The PC attribute byte: bit 7 blink, bits 4-6 background, bits 0-3 foreground.
+struct Cell {
+  std::uint8_t code = ' ';
+  std::uint8_t attribute = 0x07;
+};
+
+inline constexpr std::uint8_t Attribute(int foreground, int background) {
+  // Foreground 16 to 31 blinks.
+  return static_cast<std::uint8_t>(((foreground & 16) ? 0x80 : 0) | ((background & 7) << 4) |
+                                   (foreground & 15));
+}
+inline constexpr int ForegroundOf(std::uint8_t attribute) {
+  return (attribute & 15) | ((attribute & 0x80) ? 16 : 0);
+}
+inline constexpr int BackgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 7; }
+
+struct Colours {
+  int foreground = 7;  // 0-15, 16 added blinks
+  int background = 0;  // 0-7
+  bool operator==(const Colours&) const = default;
+};
+
+class Console {
+ public:
+  using Grid = std::array<std::array<Cell, kColumns>, kRows>;
+
+  Console();
+
+  // 80 by 25 colour text: blank in white on black, cursor home, colours 7/0.
+  void SetTextMode();
+  // Blanks the screen in the colours in force and puts the cursor home.
+  void Clear();
+
+  void SetCursor(int row, int column);  // counted from 1; clamped to the screen
+  int CursorRow() const { return row_; }
+  int CursorColumn() const { return column_; }
+
+  void SetColours(int foreground, int background);
+  Colours GetColours() const { return colours_; }
+
+  // Writes at the cursor in the colours in force; the cursor stays after the
+  // text. A write that ends in the last cell of row 25 does not scroll.
+  void Write(std::string_view text);
+  // Writes, then moves to column 1 of the next row; nothing is erased.
+  void WriteLine(std::string_view text);
+  void LineEnd();
+  // Removes the cell left of the cursor, as a line entry does for Backspace.
+  void EraseBack();
+
+  const Grid& grid() const { return grid_; }
+  const Cell& At(int row, int column) const { return grid_[row - 1][column - 1]; }
+  // Raised by every change; a backend compares it to learn whether to draw.
+  std::uint64_t version() const { return version_; }
+  // The rows changed since the backend last asked (bit r-1 for row r).
+  std::uint32_t TakeDamagedRows();
+
+ private:
+  void Put(std::uint8_t code);
+  void ScrollUp();
+
+  Grid grid_{};
+  int row_ = 1;
+  int column_ = 1;
+  bool pendingWrap_ = false;  // the last write filled column 80
+  Colours colours_{};
+  std::uint64_t version_ = 0;
+  std::uint32_t damaged_ = (1u << kRows) - 1;
+};
+
+}  // namespace runtime
