@@ -25,56 +25,45 @@ NoteLine AmountsNote() {
           {22, 20}};
 }
 
-Field TextField(std::string name, Position input, int width, Position marker) {
+namespace {
+
+// A field typed at `input` over a template, and shown in the review after
+// `reviewPrefix`.
+Field Typed(FieldKind kind, std::string name, Position input, int width, Position marker,
+            std::string entryTemplate, AfterTyping after, std::string reviewPrefix) {
   Field f;
-  f.kind = FieldKind::TextField;
+  f.kind = kind;
   f.name = std::move(name);
   f.input = input;
   f.width = width;
   f.marker = marker;
-  f.entryTemplate = std::string(width, '_');
-  f.after = AfterTyping::Rewrite;
-  f.reviewPrefix = std::string(width, ' ');
+  f.entryTemplate = std::move(entryTemplate);
+  f.after = after;
+  f.reviewPrefix = std::move(reviewPrefix);
   return f;
+}
+
+}  // namespace
+
+Field TextField(std::string name, Position input, int width, Position marker) {
+  return Typed(FieldKind::TextField, std::move(name), input, width, marker,
+               std::string(width, '_'), AfterTyping::Rewrite, std::string(width, ' '));
 }
 
 Field StateField(std::string name, Position input, Position marker) {
-  Field f;
-  f.kind = FieldKind::StateField;
-  f.name = std::move(name);
-  f.input = input;
-  f.width = 2;
-  f.marker = marker;
-  f.entryTemplate = "__";
-  f.after = AfterTyping::Value;
-  f.reviewPrefix = "  ";
-  return f;
+  return Typed(FieldKind::StateField, std::move(name), input, 2, marker, "__", AfterTyping::Value,
+               "  ");
 }
 
 Field ZipField(std::string name, Position input, Position marker) {
-  Field f;
-  f.kind = FieldKind::ZipField;
-  f.name = std::move(name);
-  f.input = input;
-  f.width = 5;
-  f.marker = marker;
-  f.entryTemplate = "_____";
-  f.after = AfterTyping::Echo;
-  f.reviewPrefix = "     ";
-  return f;
+  return Typed(FieldKind::ZipField, std::move(name), input, 5, marker, "_____", AfterTyping::Echo,
+               "     ");
 }
 
 Field DateField(std::string name, Position input, Position marker) {
-  Field f;
-  f.kind = FieldKind::DateField;
-  f.name = std::move(name);
-  f.input = input;
-  f.width = 8;
-  f.marker = marker;
-  f.entryTemplate = "__-__-__";
-  f.after = AfterTyping::Echo;
+  Field f = Typed(FieldKind::DateField, std::move(name), input, 8, marker, "__-__-__",
+                  AfterTyping::Echo, std::string(8, ' '));
   f.dashes = true;
-  f.reviewPrefix = std::string(8, ' ');
   f.reviewDashes = true;
   return f;
 }

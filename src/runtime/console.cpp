@@ -38,18 +38,21 @@ void Console::ScrollUp() {
   damaged_ = (1u << kRows) - 1;
 }
 
-void Console::Put(std::uint8_t code) {
-  if (pendingWrap_) {
-    // The text goes on past column 80: on to the next row, and only past the
-    // last cell of the screen does the screen scroll.
-    pendingWrap_ = false;
-    column_ = 1;
-    if (row_ < kRows) {
-      ++row_;
-    } else {
-      ScrollUp();
-    }
+void Console::NextRow() {
+  // Only past the last row does the screen scroll.
+  pendingWrap_ = false;
+  column_ = 1;
+  if (row_ < kRows) {
+    ++row_;
+  } else {
+    ScrollUp();
+    ++version_;
   }
+}
+
+void Console::Put(std::uint8_t code) {
+  // A text that goes on past column 80 goes on on the next row.
+  if (pendingWrap_) NextRow();
   grid_[row_ - 1][column_ - 1] = Cell{code, Attribute(colours_.foreground, colours_.background)};
   damaged_ |= 1u << (row_ - 1);
   if (column_ < kColumns) {
@@ -64,16 +67,7 @@ void Console::Write(std::string_view text) {
   if (!text.empty()) ++version_;
 }
 
-void Console::LineEnd() {
-  pendingWrap_ = false;
-  column_ = 1;
-  if (row_ < kRows) {
-    ++row_;
-  } else {
-    ScrollUp();
-    ++version_;
-  }
-}
+void Console::LineEnd() { NextRow(); }
 
 void Console::WriteLine(std::string_view text) {
   Write(text);

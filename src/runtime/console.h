@@ -69,6 +69,7 @@ class Console {
 
  private:
   void Put(std::uint8_t code);
+  void NextRow();
   void ScrollUp();
 
   Grid grid_{};
