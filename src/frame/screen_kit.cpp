@@ -136,8 +136,9 @@ void DrawGroupMenu(Frame& f, const GroupMenuVariant& variant) {
   WriteLineAt(f, 9, variant.starColumn, 15, 0, variant.starLine);
   WriteLineAt(f, 9, variant.headingColumn, 4, 0, variant.heading);
   for (const GroupMenuItem& item : variant.items) {
-    // The "-" stands one column after the key, the text two after the "-".
-    const int dash = item.column + static_cast<int>(item.key.size()) + 1;
+    // A letter key has its "-" two columns on; "ESC" has it right after its
+    // last letter. The text stands two columns after the "-".
+    const int dash = item.column + (item.key.size() == 1 ? 2 : static_cast<int>(item.key.size()));
     WriteLineAt(f, item.row, item.column, 15, 0, item.key);
     WriteLineAt(f, item.row, dash, 4, 0, "-");
     WriteLineAt(f, item.row, dash + 2, 7, 0, item.text);

@@ -3,6 +3,6 @@
 #include "runtime/terminal/terminal_main.h"
 
 int main() {
-  return runtime::terminal::RunTerminalProgram(
+  return runtime::RunTerminalProgram(
       [](runtime::Runtime& rt) { frame::CategoryShell(rt, assets::LetsteadParameters()); });
 }

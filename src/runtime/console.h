@@ -45,8 +45,11 @@ class Console {
   void Clear();
 
   void SetCursor(int row, int column);  // counted from 1; clamped to the screen
-  int CursorRow() const { return row_; }
-  int CursorColumn() const { return column_; }
+  // Where the next character goes: after a write that filled column 80 of a
+  // row above the last, column 1 of the next row, so that a step that puts
+  // the cursor back where it found it goes on as it would have.
+  int CursorRow() const { return WrapsNext() ? row_ + 1 : row_; }
+  int CursorColumn() const { return WrapsNext() ? 1 : column_; }
 
   void SetColours(int foreground, int background);
   Colours GetColours() const { return colours_; }
@@ -68,6 +71,7 @@ class Console {
   std::uint32_t TakeDamagedRows();
 
  private:
+  bool WrapsNext() const { return pendingWrap_ && row_ < kRows; }
   void Put(std::uint8_t code);
   void NextRow();
   void ScrollUp();

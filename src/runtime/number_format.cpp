@@ -53,7 +53,7 @@ void Digits(double magnitude, int decimals, std::string& whole, std::string& fra
     all = digits.substr(0, std::min<std::size_t>(digits.size(), pointAt));
     if (static_cast<int>(all.size()) < pointAt) all.append(pointAt - all.size(), '0');
   } else {
-    all = "0";
+    all.push_back('0');
   }
   for (int i = 0; i <= decimals; ++i) {
     const int index = pointAt + i;  // position in `digits`

@@ -1,0 +1,385 @@
+#include "runtime/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "runtime/errors.h"
+
+namespace runtime {
+
+namespace {
+
+constexpr std::size_t kReadBlock = 64 * 1024;
+constexpr std::size_t kWriteBlock = 64 * 1024;
+constexpr char kEndOfFileMark = 0x1A;  // what DOS editors left after the last line
+
+[[noreturn]] void FailErrno(int err, const std::string& what) {
+  throw RunError(ErrorNumberForErrno(err), what + ": " + std::strerror(err));
+}
+
+bool UsableName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
+void CheckName(const std::string& name) {
+  if (!UsableName(name)) throw RunError(kBadFileName, "bad file name \"" + name + "\"");
+}
+
+bool ValidChannel(int channel) { return channel == 1 || channel == 2; }
+
+void IgnoreFileSizeSignal() {
+  // With the signal ignored, a file-size limit shows as EFBIG on the write
+  // and so as a full disk, instead of killing the program.
+  static const bool once = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace
+
+struct Files::Channel {
+  int fd = -1;
+  std::string name;
+  OpenMode mode = OpenMode::Input;
+  Buffering buffering = Buffering::PerRecord;
+
+  // Writing: the file ends at `committed` on a whole line; Block buffering
+  // gathers lines in `pending`. An appended file that ends without a line
+  // end, or with the end-of-file mark, is mended by the first write.
+  off_t committed = 0;
+  std::string pending;
+  bool cutMark = false;
+  std::string_view mendLine;
+
+  // Reading: bytes [pos, end) of `buffer` not yet taken.
+  std::vector<char> buffer;
+  std::size_t pos = 0;
+  std::size_t end = 0;
+  bool eof = false;
+
+  bool Writing() const { return mode != OpenMode::Input; }
+
+  // Hands `bytes` to the system. When that fails the file is cut back to its
+  // last whole line, so that it always reads back, and the error is raised.
+  void WriteOut(std::string_view bytes) {
+    if (cutMark) {
+      if (::ftruncate(fd, committed) != 0) FailErrno(errno, "cannot write " + name);
+      cutMark = false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n > 0) {
+        done += static_cast<std::size_t>(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      const int err = n < 0 ? errno : EIO;
+      pending.clear();
+      (void)!::ftruncate(fd, committed);
+      FailErrno(err, "cannot write " + name);
+    }
+    committed += static_cast<off_t>(bytes.size());
+    mendLine = {};
+  }
+
+  void Flush() {
+    if (pending.empty()) return;
+    WriteOut(pending);
+    pending.clear();
+  }
+
+  void Write(const Record& record) {
+    std::string line = EncodeRecordLine(record);
+    if (buffering == Buffering::PerRecord) {
+      if (!mendLine.empty()) line.insert(0, mendLine);
+      WriteOut(line);
+      return;
+    }
+    if (pending.empty()) {
+      pending.reserve(kWriteBlock + line.size());
+      pending = mendLine;
+    }
+    pending += line;
+    if (pending.size() >= kWriteBlock) Flush();
+  }
+
+  // Reads more of the file after what is not yet taken; false at its end.
+  bool Fill() {
+    if (eof) return false;
+    if (pos > 0) {
+      std::memmove(buffer.data(), buffer.data() + pos, end - pos);
+      end -= pos;
+      pos = 0;
+    }
+    if (end == buffer.size()) buffer.resize(buffer.size() * 2);
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer.data() + end, buffer.size() - end);
+      if (n > 0) {
+        end += static_cast<std::size_t>(n);
+        return true;
+      }
+      if (n == 0) {
+        eof = true;
+        return false;
+      }
+      if (errno != EINTR) FailErrno(errno, "cannot read " + name);
+    }
+  }
+
+  bool AtEnd() {
+    while (end - pos < 2 && Fill()) {
+    }
+    const std::size_t left = end - pos;
+    return left == 0 || (left == 1 && eof && buffer[pos] == kEndOfFileMark);
+  }
+
+  // The next line without its line end; valid until the buffer is filled
+  // again.
+  std::string_view NextLine() {
+    std::size_t scanned = 0;  // bytes after pos known to hold no LF
+    for (;;) {
+      const char* start = buffer.data() + pos;
+      if (const auto* lf =
+              static_cast<const char*>(std::memchr(start + scanned, '\n', end - pos - scanned))) {
+        std::string_view line(start, static_cast<std::size_t>(lf - start));
+        pos += line.size() + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+      }
+      scanned = end - pos;
+      if (!Fill()) {
+        std::string_view line(buffer.data() + pos, end - pos);
+        pos = end;
+        if (!line.empty() && line.back() == kEndOfFileMark) line.remove_suffix(1);
+        return line;
+      }
+    }
+  }
+};
+
+Files::Files(const std::string& folder) {
+  IgnoreFileSizeSignal();
+  folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) folderError_ = errno;
+}
+
+Files::~Files() {
+  for (auto& channel : channels_) {
+    if (!channel) continue;
+    try {
+      channel->Flush();
+    } catch (const RunError&) {
+      // Cut back to whole lines already; nobody is left to tell.
+    }
+    ::close(channel->fd);
+    channel.reset();
+  }
+  if (folder_ >= 0) ::close(folder_);
+}
+
+Files::Channel& Files::Get(int channel) {
+  if (!ValidChannel(channel) || !channels_[channel - 1]) {
+    throw RunError(kBadFileNumber, "channel " + std::to_string(channel) + " is not open");
+  }
+  return *channels_[channel - 1];
+}
+
+void Files::Open(const std::string& name, int channel, OpenMode mode, Buffering buffering) {
+  if (!ValidChannel(channel)) {
+    throw RunError(kBadFileNumber, "bad channel " + std::to_string(channel));
+  }
+  CheckName(name);
+  if (channels_[channel - 1]) {
+    throw RunError(kFileAlreadyOpen, "channel " + std::to_string(channel) + " is already open");
+  }
+  if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
+
+  auto opened = std::make_unique<Channel>();
+  opened->name = name;
+  opened->mode = mode;
+  opened->buffering = buffering;
+  // Every write goes to the file's end, which is where its last whole line
+  // ends, also after a failed write was cut back.
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::Input: flags |= O_RDONLY; break;
+    case OpenMode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC | O_APPEND; break;
+    case OpenMode::Append: flags |= O_RDWR | O_CREAT | O_APPEND; break;
+  }
+  int fd = ::openat(folder_, name.c_str(), flags, 0666);
+  bool canReadBack = mode == OpenMode::Append;
+  if (fd < 0 && mode == OpenMode::Append && errno == EACCES) {
+    // A file we may write but not read: appended to without looking at its end.
+    fd = ::openat(folder_, name.c_str(), (flags & ~O_RDWR) | O_WRONLY, 0666);
+    canReadBack = false;
+  }
+  if (fd < 0) FailErrno(errno, "cannot open " + name);
+  opened->fd = fd;
+
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    FailErrno(err, "cannot open " + name);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    FailErrno(EISDIR, "cannot open " + name);
+  }
+
+  if (mode == OpenMode::Input) {
+    opened->buffer.resize(kReadBlock);
+  } else if (mode == OpenMode::Append) {
+    opened->committed = st.st_size;
+    if (canReadBack && S_ISREG(st.st_mode) && st.st_size > 0) {
+      // Records added after an end-of-file mark or after a last line
+      // without its line end would not read back.
+      char last = 0;
+      if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last == kEndOfFileMark) {
+        opened->committed = st.st_size - 1;
+        opened->cutMark = true;
+      }
+      if (opened->committed > 0 && ::pread(fd, &last, 1, opened->committed - 1) == 1) {
+        if (last == '\r') opened->mendLine = "\n";
+        else if (last != '\n') opened->mendLine = "\r\n";
+      }
+    }
+  }
+  channels_[channel - 1] = std::move(opened);
+}
+
+void Files::Write(int channel, const Record& record) {
+  auto& c = Get(channel);
+  if (!c.Writing()) throw RunError(kBadFileMode, c.name + " is open for input");
+  c.Write(record);
+}
+
+Record Files::Read(int channel, std::span<const FieldType> types) {
+  auto& c = Get(channel);
+  if (c.Writing()) throw RunError(kBadFileMode, c.name + " is open for output");
+  if (c.AtEnd()) throw RunError(kInputPastEnd, "no further record in " + c.name);
+  return DecodeRecordLine(c.NextLine(), types);
+}
+
+bool Files::AtEnd(int channel) {
+  auto& c = Get(channel);
+  if (c.Writing()) throw RunError(kBadFileMode, c.name + " is open for output");
+  return c.AtEnd();
+}
+
+void Files::Sync(int channel) {
+  auto& c = Get(channel);
+  if (!c.Writing()) return;
+  c.Flush();
+  while (::fsync(c.fd) != 0) {
+    if (errno != EINTR) FailErrno(errno, "cannot sync " + c.name);
+  }
+}
+
+void Files::Close(std::initializer_list<int> channels) {
+  static constexpr int kAll[] = {1, 2};
+  std::span<const int> which = channels.size() == 0
+                                   ? std::span<const int>(kAll)
+                                   : std::span<const int>(channels.begin(), channels.size());
+  // Every channel named is closed, also after one of them failed; the first
+  // failure is raised.
+  std::optional<RunError> failure;
+  for (int number : which) {
+    if (!ValidChannel(number) || !channels_[number - 1]) continue;
+    auto channel = std::move(channels_[number - 1]);
+    try {
+      channel->Flush();
+    } catch (const RunError& error) {
+      if (!failure) failure = error;
+    }
+    if (::close(channel->fd) != 0 && errno != EINTR && channel->Writing() && !failure) {
+      failure = RunError(ErrorNumberForErrno(errno), "cannot close " + channel->name);
+    }
+  }
+  if (failure) throw *failure;
+}
+
+bool Files::AnyOpen() const { return channels_[0] || channels_[1]; }
+
+void Files::Delete(const std::string& name) {
+  CheckName(name);
+  if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
+  if (::unlinkat(folder_, name.c_str(), 0) != 0) FailErrno(errno, "cannot delete " + name);
+}
+
+void Files::Rename(const std::string& from, const std::string& to) {
+  CheckName(from);
+  CheckName(to);
+  if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
+  const std::string what = "cannot rename " + from + " to " + to;
+  if (::renameat2(folder_, from.c_str(), folder_, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (errno == EEXIST) throw RunError(kFileAlreadyExists, what + ": " + to + " exists");
+  if (errno != EINVAL && errno != ENOSYS) FailErrno(errno, what);
+  // A file system that cannot refuse to replace in the one step.
+  struct stat st {};
+  if (::fstatat(folder_, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) FailErrno(errno, what);
+  if (::fstatat(folder_, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    throw RunError(kFileAlreadyExists, what + ": " + to + " exists");
+  }
+  if (::renameat(folder_, from.c_str(), folder_, to.c_str()) != 0) FailErrno(errno, what);
+}
+
+void Files::Replace(const std::string& from, const std::string& to) {
+  CheckName(from);
+  CheckName(to);
+  if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
+  if (::renameat(folder_, from.c_str(), folder_, to.c_str()) != 0) {
+    FailErrno(errno, "cannot replace " + to + " by " + from);
+  }
+}
+
+bool Files::Exists(const std::string& name) const {
+  if (folder_ < 0 || !UsableName(name)) return false;
+  struct stat st {};
+  return ::fstatat(folder_, name.c_str(), &st, 0) == 0;
+}
+
+Files::FolderLock& Files::FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+Files::FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Files::FolderLock Files::LockFolder() const {
+  if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
+  // A descriptor of its own, so that the lock is held by this lock alone and
+  // goes with it.
+  const int fd = ::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) FailErrno(errno, "cannot lock the data folder");
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) {
+      throw RunError(kPermissionDenied, "the data folder is in use by another program");
+    }
+    FailErrno(err, "cannot lock the data folder");
+  }
+  return FolderLock(fd);
+}
+
+}  // namespace runtime

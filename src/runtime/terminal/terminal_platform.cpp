@@ -1,0 +1,414 @@
+#include "runtime/terminal/terminal_platform.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+#include <vector>
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "runtime/cp437.h"
+#include "runtime/errors.h"
+#include "runtime/terminal/keys.h"
+#include "runtime/terminal/launch.h"
+#include "runtime/terminal/signals.h"
+
+#define NCURSES_NOMACROS
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+namespace runtime {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ESC alone must act at once; the rest of an arrow's or a function key's
+// sequence follows within a few milliseconds even over a network.
+constexpr int kEscapeDelayMs = 25;
+// A tone that starts this soon after the last one ended rings no new bell:
+// a run of tones is one signal.
+constexpr auto kBellGap = std::chrono::milliseconds{50};
+constexpr double kTicksPerSecond = 18.2;
+
+bool LocaleIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  if (!codeset) return false;
+  std::string name(codeset);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  });
+  return name == "UTF-8" || name == "UTF8";
+}
+
+// The sequences that terminals and terminal multiplexers send for the
+// cursor, editing and function keys in their various modes, taken besides
+// what the terminal's description names: a key the description gets wrong
+// must not arrive as ESC followed by letters.
+void DefineCommonKeys() {
+  struct Sequence {
+    const char* text;
+    int key;
+  };
+  static constexpr Sequence kSequences[] = {
+      {"\x1b[A", KEY_UP},      {"\x1b[B", KEY_DOWN},     {"\x1b[C", KEY_RIGHT},
+      {"\x1b[D", KEY_LEFT},    {"\x1bOA", KEY_UP},       {"\x1bOB", KEY_DOWN},
+      {"\x1bOC", KEY_RIGHT},   {"\x1bOD", KEY_LEFT},     {"\x1b[H", KEY_HOME},
+      {"\x1b[F", KEY_END},     {"\x1bOH", KEY_HOME},     {"\x1bOF", KEY_END},
+      {"\x1b[1~", KEY_HOME},   {"\x1b[4~", KEY_END},     {"\x1b[7~", KEY_HOME},
+      {"\x1b[8~", KEY_END},    {"\x1b[2~", KEY_IC},      {"\x1b[3~", KEY_DC},
+      {"\x1b[5~", KEY_PPAGE},  {"\x1b[6~", KEY_NPAGE},   {"\x1b[E", KEY_B2},
+      {"\x1bOE", KEY_B2},      {"\x1b[G", KEY_B2},       {"\x1b[Z", KEY_BTAB},
+      {"\x1bOM", KEY_ENTER},   {"\x1bOP", KEY_F(1)},     {"\x1bOQ", KEY_F(2)},
+      {"\x1bOR", KEY_F(3)},    {"\x1bOS", KEY_F(4)},     {"\x1b[11~", KEY_F(1)},
+      {"\x1b[12~", KEY_F(2)},  {"\x1b[13~", KEY_F(3)},   {"\x1b[14~", KEY_F(4)},
+      {"\x1b[15~", KEY_F(5)},  {"\x1b[17~", KEY_F(6)},   {"\x1b[18~", KEY_F(7)},
+      {"\x1b[19~", KEY_F(8)},  {"\x1b[20~", KEY_F(9)},   {"\x1b[21~", KEY_F(10)},
+      {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)},  {"\x1b[[A", KEY_F(1)},
+      {"\x1b[[B", KEY_F(2)},   {"\x1b[[C", KEY_F(3)},    {"\x1b[[D", KEY_F(4)},
+      {"\x1b[[E", KEY_F(5)},
+  };
+  for (const Sequence& s : kSequences)
+    if (key_defined(s.text) == 0) define_key(s.text, s.key);
+}
+
+int PollMs(Clock::duration left) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return static_cast<int>(std::clamp<long long>(ms, 0, 60'000));
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform(std::string soundDevice)
+    : TerminalPlatform(stdout, stdin, nullptr, std::move(soundDevice)) {}
+
+TerminalPlatform::TerminalPlatform(std::FILE* out, std::FILE* in, const char* terminalType,
+                                   std::string soundDevice)
+    : out_(out), in_(in), inFd_(fileno(in)), speaker_(std::move(soundDevice)) {
+  utf8_ = LocaleIsUtf8();
+  terminal::WakeDescriptor();
+  // The window's size as the system tells it now, not as LINES and COLUMNS
+  // may say from before.
+  use_tioctl(TRUE);
+  screen_ = newterm(terminalType, out_, in_);
+  if (!screen_) throw std::runtime_error("this terminal cannot show the program (TERM)");
+  Select();
+  set_escdelay(kEscapeDelayMs);
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  DefineCommonKeys();
+  nodelay(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  int colours = 0;
+  int pairs = 0;
+  if (has_colors() && start_color() == OK) {
+    colours = COLORS;
+    pairs = COLOR_PAIRS;
+  }
+  palette_ = terminal::Palette(colours, pairs);
+  for (const auto& p : palette_.Pairs()) init_pair(p.pair, p.foreground, p.background);
+  int rows = 0;
+  int columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  tooSmall_ = rows < kRows || columns < kColumns;
+}
+
+TerminalPlatform::~TerminalPlatform() {
+  speaker_.Close();
+  if (!screen_) return;
+  Select();
+  if (!finished_ && !Silent()) endwin();
+  delscreen(screen_);
+}
+
+void TerminalPlatform::Select() const { set_term(screen_); }
+
+bool TerminalPlatform::Silent() const { return terminalGone_ || terminal::HangupPending(); }
+
+void TerminalPlatform::CheckEnd() {
+  if (terminalGone_ || terminal::PendingEnd() != 0) throw ProgramEnded{};
+}
+
+void TerminalPlatform::DrawRows(const Console& console, std::uint32_t rows) {
+  std::array<cchar_t, kColumns> line{};
+  for (int r = 0; r < kRows; ++r) {
+    if (!(rows & (1u << r))) continue;
+    const auto& cells = console.grid()[static_cast<std::size_t>(r)];
+    for (int c = 0; c < kColumns; ++c) {
+      const Cell& cell = cells[static_cast<std::size_t>(c)];
+      const terminal::CellLook look = palette_.LookOf(cell.attribute);
+      // Every code shows as its glyph, the control codes too: nothing of
+      // the screen reaches the terminal as a control character.
+      const wchar_t glyph[2] = {
+          look.blank ? L' ' : static_cast<wchar_t>(Cp437ToUnicode(cell.code)), L'\0'};
+      attr_t attributes = A_NORMAL;
+      if (look.bold) attributes |= A_BOLD;
+      if (look.blink) attributes |= A_BLINK;
+      if (look.reverse) attributes |= A_REVERSE;
+      setcchar(&line[static_cast<std::size_t>(c)], glyph, attributes, look.pair, nullptr);
+    }
+    // Copied without wrapping or moving the cursor: the last cell of the
+    // last row is written like any other.
+    wmove(stdscr, r, 0);
+    wadd_wchnstr(stdscr, line.data(), kColumns);
+  }
+}
+
+void TerminalPlatform::PlaceCursor(const Console& console) {
+  wmove(stdscr, console.CursorRow() - 1, console.CursorColumn() - 1);
+}
+
+void TerminalPlatform::Present(Console& console) {
+  Select();
+  console_ = &console;
+  // A program about to end draws nothing more.
+  if (Silent() || terminal::PendingEnd() != 0) return;
+  const std::uint32_t rows = console.TakeDamagedRows();
+  if (tooSmall_) {
+    // The whole screen is drawn again once the window is large enough.
+    if (!noticeShown_) ShowSizeNotice();
+    return;
+  }
+  int cursorRow = 0;
+  int cursorColumn = 0;
+  getyx(stdscr, cursorRow, cursorColumn);
+  if (rows == 0 && cursorRow == console.CursorRow() - 1 &&
+      cursorColumn == console.CursorColumn() - 1)
+    return;
+  DrawRows(console, rows);
+  PlaceCursor(console);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalPlatform::ShowSizeNotice() {
+  int rows = 0;
+  int columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  werase(stdscr);
+  curs_set(0);
+  // The notice in lines that fit the window, broken between words.
+  const std::string notice = kSizeNotice;
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < notice.size()) {
+    std::size_t end = notice.find(' ', start);
+    if (end == std::string::npos) end = notice.size();
+    const std::string word = notice.substr(start, end - start);
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > columns) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  const int top = std::max(0, (rows - static_cast<int>(lines.size())) / 2);
+  for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < rows; ++i) {
+    const int width = static_cast<int>(lines[i].size());
+    const int left = std::max(0, (columns - width) / 2);
+    mvwaddnstr(stdscr, top + static_cast<int>(i), left, lines[i].c_str(),
+               std::min(width, columns - left));
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  noticeShown_ = true;
+}
+
+void TerminalPlatform::Relayout() {
+  int rows = 0;
+  int columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  const bool small = rows < kRows || columns < kColumns;
+  if (Silent()) {
+    tooSmall_ = small;
+    return;
+  }
+  if (small) {
+    tooSmall_ = true;
+    ShowSizeNotice();
+    return;
+  }
+  tooSmall_ = false;
+  noticeShown_ = false;
+  werase(stdscr);
+  // The terminal may have moved or dropped what it showed: all is sent anew.
+  clearok(curscr, TRUE);
+  if (console_) {
+    DrawRows(*console_, (1u << kRows) - 1);
+    console_->TakeDamagedRows();
+    PlaceCursor(*console_);
+  }
+  curs_set(1);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+std::optional<Key> TerminalPlatform::WaitKey(std::chrono::milliseconds timeout) {
+  Select();
+  const auto deadline = Clock::now() + std::max(timeout, std::chrono::milliseconds{0});
+  bool hungUp = false;
+  for (;;) {
+    CheckEnd();
+    if (terminal::TakeResize()) {
+      struct winsize size {};
+      if (::ioctl(fileno(out_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+      Relayout();
+    }
+    wint_t code = 0;
+    const int status = wget_wch(stdscr, &code);
+    if (status != ERR) {
+      const bool functionKey = status == KEY_CODE_YES;
+      if (functionKey && code == KEY_RESIZE) {
+        Relayout();
+        continue;
+      }
+      if (tooSmall_) continue;  // typed at a screen the user cannot see
+      const auto key = terminal::KeyFor(functionKey, static_cast<std::uint32_t>(code));
+      if (key == Key::Control(27) && SwallowEscapeSequence()) return Key::Extended(0);
+      if (key) return key;
+      continue;
+    }
+    if (hungUp) {
+      // The terminal reported a hang-up and has nothing more to read.
+      terminalGone_ = true;
+      CheckEnd();
+    }
+    const auto now = Clock::now();
+    if (now >= deadline) return std::nullopt;
+    pollfd fds[2] = {{inFd_, POLLIN, 0}, {terminal::WakeDescriptor(), POLLIN, 0}};
+    const int n = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, PollMs(deadline - now));
+    if (n > 0) {
+      if (fds[1].revents & POLLIN) terminal::DrainWake();
+      if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp = true;
+    }
+  }
+}
+
+bool TerminalPlatform::SwallowEscapeSequence() {
+  // The key reader has already waited for what follows an ESC; what came
+  // with it stands ready. A sequence that no key of the terminal's is known
+  // by is still a key: one that matches no command.
+  wint_t next = 0;
+  const int status = wget_wch(stdscr, &next);
+  if (status == ERR) return false;
+  if (status != OK || (next != L'[' && next != L'O')) {
+    if (status == KEY_CODE_YES) {
+      ungetch(static_cast<int>(next));
+    } else {
+      unget_wch(static_cast<wchar_t>(next));
+    }
+    return false;
+  }
+  const bool controlSequence = next == L'[';
+  for (int i = 0; i < 16; ++i) {
+    wint_t c = 0;
+    if (wget_wch(stdscr, &c) != OK) break;
+    // A control sequence ends with its final character; SS3 with the next.
+    if (!controlSequence || (c >= 0x40 && c <= 0x7e)) break;
+  }
+  return true;
+}
+
+void TerminalPlatform::SleepUntil(Clock::time_point until) {
+  for (;;) {
+    CheckEnd();
+    const auto now = Clock::now();
+    if (now >= until) return;
+    pollfd wake{terminal::WakeDescriptor(), POLLIN, 0};
+    if (::poll(&wake, wake.fd >= 0 ? 1 : 0, PollMs(until - now)) > 0) terminal::DrainWake();
+  }
+}
+
+void TerminalPlatform::RingBell() {
+  if (Silent()) return;
+  beep();
+}
+
+void TerminalPlatform::Tone(double hertz, double ticks) {
+  Select();
+  CheckEnd();
+  const double seconds =
+      std::isfinite(ticks) && ticks > 0 ? std::min(ticks / kTicksPerSecond, 3600.0) : 0.0;
+  const auto start = Clock::now();
+  const auto end =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const bool sounded = speaker_.Play(hertz, seconds, [this] { CheckEnd(); });
+  if (!sounded && seconds > 0) {
+    const bool follows = lastToneEnd_ && start - *lastToneEnd_ <= kBellGap;
+    if (!follows) RingBell();
+  }
+  // The program goes on once the tone has sounded its length, as on the PC.
+  SleepUntil(end);
+  lastToneEnd_ = Clock::now();
+}
+
+std::string TerminalPlatform::DateText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  return text;
+}
+
+std::string TerminalPlatform::TimeText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
+}
+
+std::chrono::milliseconds TerminalPlatform::Monotonic() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
+}
+
+void TerminalPlatform::Launch(const std::string& name) {
+  Select();
+  CheckEnd();
+  const auto path = terminal::ProgramPath(terminal::ProgramFolder(), name);
+  if (!path) throw RunError(kFileNotFound);
+  // The sound device is not handed on: the next program opens its own.
+  speaker_.Close();
+  // The screen stays as it is for the next program to draw over; only the
+  // terminal's modes go back to the shell's, which the next program saves
+  // as its own to restore at its end.
+  reset_shell_mode();
+  std::fflush(out_);
+  std::fflush(stdout);
+  std::string program = name;
+  char* arguments[] = {program.data(), nullptr};
+  ::execv(path->c_str(), arguments);
+  // Not started after all: the terminal is this program's again.
+  reset_prog_mode();
+  throw RunError(kFileNotFound);
+}
+
+void TerminalPlatform::Finish(Console& console) {
+  Select();
+  if (finished_) return;
+  finished_ = true;
+  speaker_.Close();
+  if (Silent()) return;  // the terminal is gone: nothing more is written
+  endwin();
+  // The last screen stays standing on the terminal's normal screen, above
+  // whatever the shell writes next.
+  const std::string text = terminal::ScreenText(console.grid(), palette_.depth(), utf8_);
+  std::fwrite(text.data(), 1, text.size(), out_);
+  std::fflush(out_);
+}
+
+}  // namespace runtime

@@ -1,0 +1,118 @@
+"""The suite's own programs on a real terminal: records entered and reviewed
+in LETSTEAD, and the walk from the liabilities menu into CO-MAKER and back.
+
+SUITE_BIN_DIR names the folder of the built programs, where each program
+finds the others it starts.
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tmux_driver import Terminal, pc_colour, tmux_available  # noqa: E402
+
+BIN = os.environ.get("SUITE_BIN_DIR", "")
+
+
+def fields(term, values):
+    """Types each value and Enter, as the form takes its fields in turn."""
+    for value in values:
+        term.type(value)
+        term.keys("Enter")
+
+
+@unittest.skipUnless(tmux_available(), "tmux is not installed")
+class SuiteTest(unittest.TestCase):
+    def setUp(self):
+        if not BIN:
+            self.skipTest("SUITE_BIN_DIR is not set")
+        self.data = tempfile.mkdtemp(prefix="suite-e2e-data-")
+        self.addCleanup(shutil.rmtree, self.data, True)
+
+    def start(self, program):
+        term = Terminal([os.path.join(BIN, program)], self.data, width=80, height=25)
+        term.start()
+        self.addCleanup(term.close)
+        return term
+
+    def data_file(self, name):
+        with open(os.path.join(self.data, name), "rb") as f:
+            return f.read()
+
+    def test_rental_records_entered_and_reviewed(self):
+        term = self.start("LETSTEAD")
+        term.wait_for_text("RENTAL PROPERTIES")
+        term.keys("a")
+        term.wait_for_text("PHYSICAL ADDRESS:")
+        fields(term, ["12 Elm St", "Springfield", "il", "62701", "Jo Doe", "01-02-90", "r",
+                      "800", "900", "300"])
+        screen = term.wait_for_text("F = FINISHED HERE")
+        self.assertEqual(screen.text(20, 60, 10), "$     -200")
+        term.keys("l")
+        term.wait_until_gone("Springfield")
+        fields(term, ['9 Oak Ave, Apt "B"', "Peoria", "IL", "61602", "Ann Roe", "03-04-85",
+                      "x", "c", "$1,200", "5000", "250.50"])
+        term.wait_for_text("COMMERCIAL")
+        term.wait_for_text("F = FINISHED HERE")
+        term.keys("f")
+        term.wait_for_text("A  - ENTER INFORMATION")
+        expected = (b'"12 Elm St","Springfield","IL","62701","Jo Doe","01-02-90","RESIDENTIAL",'
+                    b'800,900,300,-200\r\n'
+                    b'"9 Oak Ave, Apt ""B""","Peoria","IL","61602","Ann Roe","03-04-85",'
+                    b'"COMMERCIAL",1200,5000,250.5,3549.5\r\n')
+        self.assertEqual(self.data_file("RENTALS.DAT"), expected)
+
+        term.keys("b")
+        screen = term.wait_for_text("D = DELETE THIS RECORD")
+        self.assertEqual(screen.text(10, 30, 9), "12 Elm St")
+        term.keys("Space")
+        screen = term.wait_for_text('9 Oak Ave, Apt "B"')
+        self.assertEqual(screen.text(20, 60, 10), "$    3,550")
+        term.keys("Space")
+        screen = term.wait_for_text("ESC = RETURN TO MENU")
+        star = screen.cell(22, 29)
+        self.assertEqual((star.char, star.fg, star.bg, star.blink),
+                         ("*", pc_colour(4), pc_colour(7), True))
+        term.keys("Escape")
+        term.wait_for_text("A  - ENTER INFORMATION")
+        self.assertEqual(self.data_file("RENTALS.DAT"), expected)
+        self.assertFalse(os.path.exists(os.path.join(self.data, "TEMP.DAT")))
+
+        # No assets menu beside it: ESC ends the program without a message.
+        term.keys("Escape")
+        term.wait_for_end()
+        self.assertTrue(term.tty_modes_restored())
+
+    def test_from_the_menu_into_co_maker_and_back(self):
+        term = self.start("OWEDMENU")
+        term.wait_for_text("P E R S O N A L   L I A B I L I T I E S   M E N U")
+        term.keys("F")
+        term.wait_for_text("ENDORSER, OR CO-MAKER FOR OTHERS")
+        term.keys("A")
+        term.wait_for_text("DEBT IN NAME OF:")
+        fields(term, ["Sam Poe", "05-06-91", "12-345", "First Bank", "1 Main St", "Decatur", "il",
+                      "62521", "5000", "4200"])
+        term.wait_for_text("F = FINISHED HERE")
+        term.keys("F")
+        term.wait_for_text("A  - ENTER INFORMATION")
+        term.keys("Escape")
+        screen = term.wait_for_text("P E R S O N A L   L I A B I L I T I E S   M E N U")
+        # The menu drawn in full again: every item, the date, the blue fill.
+        for text in ["NOTES DUE TO BANKS", "ALL OTHER NOTES DUE", "ALL CREDIT CARD DEBTS",
+                     "ALL OTHER DEBTS DUE", "ALL PAST DUE TAXES", "AS ENDORSER / CO-MAKER",
+                     "OUTSTANDING JUDGMENTS", "ACTIVE GARNISHMENTS", "ALL LEGAL ACTIONS",
+                     "RETURN TO MAIN MENU", "DETERMINE QUORVELLADINSTROMA"]:
+            self.assertIn(text, screen)
+        self.assertEqual(screen.find("ESC"), (19, 43))
+        fill = screen.cell(25, 80)
+        self.assertEqual((fill.char, fill.fg, fill.bg), ("\u2593", pc_colour(0), pc_colour(1)))
+        self.assertEqual(self.data_file("CO-MAKER.DAT"),
+                         b'"Sam Poe","05-06-91","12-345","First Bank","1 Main St","Decatur",'
+                         b'"IL","62521",5000,4200\r\n')
+
+
+if __name__ == "__main__":
+    unittest.main()

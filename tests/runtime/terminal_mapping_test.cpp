@@ -1,0 +1,243 @@
+// What the terminal backend makes of keys, colours and names without a
+// terminal: the key codes of the curses reader as PC keys, the PC palette as
+// terminal colours and pairs, the last screen as text, and where a launched
+// program is looked for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "runtime/terminal/keys.h"
+#include "runtime/terminal/launch.h"
+#include "runtime/terminal/palette.h"
+#include "support/headless.h"
+
+#define NCURSES_NOMACROS
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+namespace {
+
+using runtime::Key;
+using runtime::terminal::KeyFor;
+
+struct KeyCase {
+  bool functionKey;
+  std::uint32_t code;
+  std::optional<Key> key;
+};
+
+TEST(TerminalKeys, KeysAsThePcGaveThem) {
+  const KeyCase cases[] = {
+      // Enter, also as a line feed and the keypad's Enter
+      {false, '\r', Key::Control(13)},
+      {false, '\n', Key::Control(13)},
+      {true, KEY_ENTER, Key::Control(13)},
+      // ESC, Tab, Backspace in all its forms, Ctrl with a letter
+      {false, 27, Key::Control(27)},
+      {false, '\t', Key::Control(9)},
+      {false, 127, Key::Control(8)},
+      {false, 8, Key::Control(8)},
+      {true, KEY_BACKSPACE, Key::Control(8)},
+      {false, 1, Key::Control(1)},
+      {false, 26, Key::Control(26)},
+      {false, 0, Key::Extended(3)},
+      // characters, back into code page 437
+      {false, 'a', Key::Char('a')},
+      {false, ' ', Key::Char(' ')},
+      {false, U'\u00e9', Key::Char(130)},
+      {false, U'\u2593', Key::Char(178)},
+      {false, U'\u263a', Key::Char(1)},
+      {false, U'\u00a0', Key::Char(255)},
+      // characters the code page lacks, and the glyphs of LF and CR
+      {false, U'\u20ac', std::nullopt},
+      {false, U'\u2603', std::nullopt},
+      {false, 0x85, std::nullopt},
+      {false, U'\u25d9', std::nullopt},
+      {false, U'\u266a', std::nullopt},
+      // keys without a character, by their scan codes
+      {true, KEY_UP, Key::Extended(72)},
+      {true, KEY_DOWN, Key::Extended(80)},
+      {true, KEY_LEFT, Key::Extended(75)},
+      {true, KEY_RIGHT, Key::Extended(77)},
+      {true, KEY_HOME, Key::Extended(71)},
+      {true, KEY_END, Key::Extended(79)},
+      {true, KEY_PPAGE, Key::Extended(73)},
+      {true, KEY_NPAGE, Key::Extended(81)},
+      {true, KEY_IC, Key::Extended(82)},
+      {true, KEY_DC, Key::Extended(83)},
+      {true, static_cast<std::uint32_t>(KEY_F(1)), Key::Extended(59)},
+      {true, static_cast<std::uint32_t>(KEY_F(10)), Key::Extended(68)},
+      {true, static_cast<std::uint32_t>(KEY_F(11)), Key::Extended(133)},
+      {true, static_cast<std::uint32_t>(KEY_F(12)), Key::Extended(134)},
+      {true, static_cast<std::uint32_t>(KEY_F(13)), Key::Extended(84)},  // Shift-F1
+      {true, static_cast<std::uint32_t>(KEY_F(25)), Key::Extended(94)},  // Ctrl-F1
+      {true, KEY_BTAB, Key::Extended(15)},
+      // any other key still counts as a key; a resize is none
+      {true, KEY_SUSPEND, Key::Extended(0)},
+      {true, KEY_MAX + 20, Key::Extended(0)},
+      {true, KEY_RESIZE, std::nullopt},
+      {true, KEY_MOUSE, std::nullopt},
+  };
+  for (const KeyCase& c : cases) {
+    const auto key = KeyFor(c.functionKey, c.code);
+    EXPECT_EQ(key.has_value(), c.key.has_value()) << c.functionKey << " " << c.code;
+    if (key && c.key) {
+      EXPECT_EQ(static_cast<int>(key->kind), static_cast<int>(c.key->kind)) << c.code;
+      EXPECT_EQ(key->code, c.key->code) << c.code;
+    }
+  }
+}
+
+using runtime::terminal::CellLook;
+using runtime::terminal::ColourDepth;
+using runtime::terminal::Palette;
+using runtime::terminal::TerminalColour;
+
+TEST(TerminalPalette, PcColoursAsTerminalColours) {
+  // 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey
+  const int expected[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN,   COLOR_CYAN,
+                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(TerminalColour(pc), expected[pc]) << pc;
+}
+
+// Checks that every attribute shows its own colours through the pairs set up.
+void ExpectEveryAttributeShown(const Palette& palette, int colourPairs) {
+  std::map<short, std::pair<short, short>> pairs;
+  for (const auto& p : palette.Pairs()) {
+    EXPECT_GE(p.pair, 1);
+    EXPECT_LT(p.pair, colourPairs);
+    EXPECT_TRUE(pairs.emplace(p.pair, std::make_pair(p.foreground, p.background)).second)
+        << "pair " << p.pair << " set up twice";
+  }
+  const bool sixteen = palette.depth() == ColourDepth::Sixteen;
+  for (int attribute = 0; attribute < 256; ++attribute) {
+    const int fg = attribute & 15;
+    const int bg = (attribute >> 4) & 7;
+    const CellLook look = palette.LookOf(static_cast<std::uint8_t>(attribute));
+    EXPECT_EQ(look.blink, (attribute & 0x80) != 0) << attribute;
+    ASSERT_TRUE(pairs.count(look.pair)) << "attribute " << attribute << " uses pair " << look.pair;
+    const auto [pairFg, pairBg] = pairs[look.pair];
+    EXPECT_EQ(pairBg, TerminalColour(bg)) << attribute;
+    if (look.blank) continue;  // only the background shows
+    // With 63 pairs, a bright glyph on its own base colour has no pair of its
+    // own: it shows bold in another colour, still readable.
+    if (!sixteen && colourPairs <= 64 && (fg & 7) == bg) {
+      EXPECT_TRUE(look.bold) << attribute;
+      EXPECT_NE(pairFg, pairBg) << attribute;
+      continue;
+    }
+    if (sixteen) {
+      EXPECT_EQ(pairFg, TerminalColour(fg) + (fg & 8)) << attribute;
+      EXPECT_FALSE(look.bold) << attribute;
+    } else {
+      EXPECT_EQ(pairFg, TerminalColour(fg)) << attribute;
+      EXPECT_EQ(look.bold, (fg & 8) != 0) << attribute;
+    }
+  }
+}
+
+TEST(TerminalPalette, SixteenColoursWithEnoughPairs) {
+  const Palette palette(256, 65536);
+  EXPECT_EQ(palette.depth(), ColourDepth::Sixteen);
+  EXPECT_EQ(palette.Pairs().size(), 128u);
+  ExpectEveryAttributeShown(palette, 65536);
+}
+
+TEST(TerminalPalette, EightColoursShowBrightAsBold) {
+  const Palette palette(8, 256);
+  EXPECT_EQ(palette.depth(), ColourDepth::Eight);
+  ExpectEveryAttributeShown(palette, 256);
+  // Sixteen colours but too few pairs for them: eight, bold for bright.
+  EXPECT_EQ(Palette(256, 100).depth(), ColourDepth::Eight);
+}
+
+TEST(TerminalPalette, SixtyFourPairsStillShowEveryColour) {
+  // Pair 0 is the terminal's own: 63 pairs for 64 combinations.
+  const Palette palette(8, 64);
+  EXPECT_EQ(palette.depth(), ColourDepth::Eight);
+  ExpectEveryAttributeShown(palette, 64);
+  // Black on black (the box shadows) shows as black.
+  const CellLook shadow = palette.LookOf(runtime::Attribute(0, 0));
+  EXPECT_TRUE(shadow.blank);
+  // A bright glyph on its own base colour still shows, in bold.
+  EXPECT_FALSE(palette.LookOf(runtime::Attribute(15, 7)).blank);
+}
+
+TEST(TerminalPalette, NoColoursShowBackgroundsReversed) {
+  const Palette palette(0, 0);
+  EXPECT_EQ(palette.depth(), ColourDepth::None);
+  EXPECT_TRUE(palette.Pairs().empty());
+  EXPECT_TRUE(palette.LookOf(runtime::Attribute(4, 7)).reverse);
+  EXPECT_FALSE(palette.LookOf(runtime::Attribute(7, 0)).reverse);
+  EXPECT_TRUE(palette.LookOf(runtime::Attribute(15, 0)).bold);
+}
+
+runtime::Console::Grid BlankGrid() {
+  runtime::Console console;
+  return console.grid();
+}
+
+TEST(TerminalScreenText, GlyphsInColoursAndNoControlCharacters) {
+  auto grid = BlankGrid();
+  grid[0][0] = {27, runtime::Attribute(4, 7)};   // ESC shows as its arrow
+  grid[0][1] = {0, runtime::Attribute(4, 7)};    // code 0 shows blank
+  grid[0][2] = {7, runtime::Attribute(4, 7)};    // no bell
+  grid[0][3] = {178, runtime::Attribute(0, 7)};
+  grid[24][79] = {'Z', runtime::Attribute(31, 1)};  // blinking bright white on blue
+  const std::string text = runtime::terminal::ScreenText(grid, ColourDepth::Sixteen, true);
+  EXPECT_EQ(text.rfind("\x1b[0;31;47m\u2190 \u2022\x1b[0;30;47m\u2593\x1b[0;37;40m ", 0), 0u)
+      << text.substr(0, 60);
+  EXPECT_NE(text.find("\x1b[0;5;97;44mZ\x1b[0m\n"), std::string::npos);
+  // 25 lines, each ending with the colours reset; every ESC starts an SGR.
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++lines;
+      EXPECT_EQ(text.compare(i - 4, 4, "\x1b[0m"), 0) << "line " << lines;
+    } else if (c == 0x1b) {
+      ASSERT_LT(i + 1, text.size());
+      EXPECT_EQ(text[i + 1], '[');
+    } else {
+      EXPECT_GE(c, 0x20) << "control character " << int(c) << " at " << i;
+    }
+  }
+  EXPECT_EQ(lines, 25u);
+  // Eight colours: bright as bold.
+  const std::string eight = runtime::terminal::ScreenText(grid, ColourDepth::Eight, true);
+  EXPECT_NE(eight.find("\x1b[0;5;1;37;44mZ"), std::string::npos);
+}
+
+TEST(TerminalLaunch, OnlyAProgramOfThatNameInTheFolder) {
+  headless::TempFolder folder;
+  const auto make = [&](const std::string& name, mode_t mode) {
+    std::ofstream(folder / name) << "#!/bin/sh\n";
+    ::chmod((folder / name).c_str(), mode);
+  };
+  make("ASSETS", 0755);
+  make("DATA", 0644);
+  std::filesystem::create_directory(folder / "SUBDIR");
+  std::filesystem::create_symlink(folder / "ASSETS", folder / "LINKED");
+  const std::string dir = folder.path().string();
+  using runtime::terminal::ProgramPath;
+  EXPECT_EQ(ProgramPath(dir, "ASSETS"), dir + "/ASSETS");
+  EXPECT_EQ(ProgramPath(dir, "LINKED"), dir + "/LINKED");
+  for (const char* name : {"assets", "OWEDMENU", "DATA", "SUBDIR", "", ".", "..", "SUBDIR/../ASSETS",
+                           "/bin/sh", "../ASSETS"})
+    EXPECT_FALSE(ProgramPath(dir, name)) << name;
+  EXPECT_FALSE(ProgramPath("", "ASSETS"));
+}
+
+TEST(TerminalLaunch, TheFolderIsThatOfTheRunningProgram) {
+  const std::string folder = runtime::terminal::ProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(std::filesystem::canonical("/proc/self/exe").parent_path(),
+            std::filesystem::path(folder));
+}
+
+}  // namespace
