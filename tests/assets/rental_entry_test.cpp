@@ -93,7 +93,7 @@ TEST(RentalEntry, ScreenFieldByFieldAndTheLinesWritten) {
     EXPECT_EQ(c.CursorRow(), 12);
     EXPECT_EQ(c.CursorColumn(), 18);
   });
-  p.Line("Springfield").Then([&] {
+  p.Line("Springfiex\bld").Then([&] {
     EXPECT_TRUE(screen::Holds(c, 12, 18, "Springfield" + Blanks(13), 7, 0));
     EXPECT_TRUE(screen::Holds(c, 12, 51, "__", 7, 0));
   });

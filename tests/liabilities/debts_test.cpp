@@ -1,13 +1,16 @@
 // CO-MAKER and OWINGMIX: one pair of debt forms over two sets of texts.
 // Every test runs in both programs: entry, correction, the limit box, the
 // review, and the data file of each, byte by byte.
+#include "liabilities/debts.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "frame/category_shell.h"
-#include "liabilities/debts.h"
 #include "support/headless.h"
 #include "support/screen.h"
 
@@ -72,11 +75,16 @@ struct Label {
   std::string text;
 };
 std::vector<Label> Labels(const DebtProgram& p) {
-  return {{10, 12, p.label1},           {12, 12, p.label2},
-          {12, 40, "ACCT NO:"},         {14, 12, "NAME OF CREDITOR:"},
-          {16, 12, "MAILING ADDRESS:"}, {18, 12, "CITY:"},
-          {18, 43, "STATE:"},           {18, 55, "ZIP CODE:"},
-          {20, 12, "ORIGINAL DEBT:  $"}, {20, 43, "CURRENT BALANCE: $"}};
+  return {{10, 12, p.label1},
+          {12, 12, p.label2},
+          {12, 40, "ACCT NO:"},
+          {14, 12, "NAME OF CREDITOR:"},
+          {16, 12, "MAILING ADDRESS:"},
+          {18, 12, "CITY:"},
+          {18, 43, "STATE:"},
+          {18, 55, "ZIP CODE:"},
+          {20, 12, "ORIGINAL DEBT:  $"},
+          {20, 43, "CURRENT BALANCE: $"}};
 }
 
 // Where each field is typed, its template before typing, and its marker.
@@ -87,17 +95,21 @@ struct FieldAt {
   int markerRow;
   int markerColumn;
 };
-const std::vector<FieldAt> kFields{
-    {10, 30, Cells437('_', 40), 10, 11}, {12, 30, "__-__-__", 12, 11},
-    {12, 49, Cells437('_', 21), 12, 39}, {14, 30, Cells437('_', 40), 14, 11},
-    {16, 30, Cells437('_', 40), 16, 11}, {18, 18, Cells437('_', 23), 18, 11},
-    {18, 50, "__", 18, 42},              {18, 65, "_____", 18, 54},
-    {20, 29, "", 20, 11},                {20, 61, "", 20, 42}};
+const std::vector<FieldAt> kFields{{10, 30, Cells437('_', 40), 10, 11},
+                                   {12, 30, "__-__-__", 12, 11},
+                                   {12, 49, Cells437('_', 21), 12, 39},
+                                   {14, 30, Cells437('_', 40), 14, 11},
+                                   {16, 30, Cells437('_', 40), 16, 11},
+                                   {18, 18, Cells437('_', 23), 18, 11},
+                                   {18, 50, "__", 18, 42},
+                                   {18, 65, "_____", 18, 54},
+                                   {20, 29, "", 20, 11},
+                                   {20, 61, "", 20, 42}};
 
 // The ten entries of one record as typed.
 using Typed = std::vector<std::string>;
-const Typed kFirst{"Jo \"Q\" Doe, Jr", "1-2-90",      "ACC-1", "First Bank", "1 Main St",
-                   "Springfield",      "il",          "627",   "$1500.75",   "abc"};
+const Typed kFirst{"Jo \"Q\" Doe, Jr", "1-2-90", "ACC-1", "First Bank", "1 Main St",
+                   "Springfield",      "il",     "627",   "$1500.75",   "abc"};
 const std::string kFirstLine =
     "\"Jo \"\"Q\"\" Doe, Jr\",\"1-2-90\",\"ACC-1\",\"First Bank\",\"1 Main St\","
     "\"Springfield\",\"IL\",\"627\",1500.75,0\r\n";
@@ -191,7 +203,7 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
     EXPECT_EQ(run.folder.Read(GetParam().otherFile), kOtherFileBytes);
   }
 
-  // Fifty records in one "ENT" call, the last left by `lastKey`: the limit
+  // Fifty records in one call of action A, the last left by `lastKey`: the limit
   // box, then the menu, with the fifty records on file.
   void FiftyRecords(const std::string& lastKey) {
     const DebtProgram& p = GetParam();
@@ -202,9 +214,8 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
       TypeRecord(run.platform,
                  {"Debtor " + n, "1-1-90", "N" + n, "Bank", "Street", "City", "ca", "9", n, ""});
       run.platform.Keys(i < 50 ? "L" : lastKey);
-      expected += "\"Debtor " + n +
-                  "\",\"1-1-90\",\"N" + n + "\",\"Bank\",\"Street\",\"City\",\"CA\",\"9\"," + n +
-                  ",0\r\n";
+      expected += "\"Debtor " + n + "\",\"1-1-90\",\"N" + n +
+                  "\",\"Bank\",\"Street\",\"City\",\"CA\",\"9\"," + n + ",0\r\n";
     }
     run.platform.Then([&] {
       CheckTitleBand();
@@ -306,10 +317,11 @@ TEST_P(DebtForms, TypedRecordAtTheEntryPrompt) {
 TEST_P(DebtForms, ClockMovesOnWhileAFieldIsTyped) {
   // The clock line is written between two keys of a field; the echo goes on
   // where it was and in its own colours.
-  run.platform.Keys("A").Keys("Jo").WaitSeconds(60).Then([&] {
-    EXPECT_TRUE(screen::Holds(c(), 5, 65, " 9:06 AM", 0, 7));
-  });
-  run.platform.Line(" Doe").Then([&] {
+  run.platform.Keys("A").Keys("Jo").WaitSeconds(60).Then(
+      [&] { EXPECT_TRUE(screen::Holds(c(), 5, 65, " 9:06 AM", 0, 7)); });
+  run.platform.Keys(" Doe").Then(
+      [&] { EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo Doe" + Cells437('_', 34), 7, 0)); });
+  run.platform.Enter().Then([&] {
     EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo Doe" + Blanks(34), 7, 0));
     EXPECT_TRUE(screen::Holds(c(), 12, 30, "__-__-__", 7, 0));
   });
@@ -326,8 +338,8 @@ TEST_P(DebtForms, CorrectionTakesFieldsAnew) {
   });
   // What each field gets in this pass: a key that passes it, or Enter and
   // the new entry.
-  const std::vector<std::string> answers{" ", "\r7-4", "x", "\x1b", " ", "q", "\rny", "\r12",
-                                         "\r2500", " "};
+  const std::vector<std::string> answers{" ", "\r7-4", "x",    "\x1b",   " ",
+                                         "q", "\rny",  "\r12", "\r2500", " "};
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     run.platform.Then([&, i] {
       SCOPED_TRACE("marker " + std::to_string(i + 1));
@@ -421,9 +433,8 @@ TEST_P(DebtForms, LimitBoxWhenTheFiftiethRecordIsFinished) { FiftyRecords("f"); 
 // --- review
 
 const std::vector<headless::Tone> kDeleteChirp{
-    {550, 150.0f / 550.0f}, {590, 150.0f / 590.0f}, {630, 150.0f / 630.0f},
-    {670, 150.0f / 670.0f}, {710, 150.0f / 710.0f}, {750, 150.0f / 750.0f},
-    {790, 150.0f / 790.0f}, {830, 150.0f / 830.0f}};
+    {550, 150.0f / 550.0f}, {590, 150.0f / 590.0f}, {630, 150.0f / 630.0f}, {670, 150.0f / 670.0f},
+    {710, 150.0f / 710.0f}, {750, 150.0f / 750.0f}, {790, 150.0f / 790.0f}, {830, 150.0f / 830.0f}};
 
 TEST_P(DebtForms, ReviewShowsEachRecordAsRead) {
   const DebtProgram& p = GetParam();
@@ -519,14 +530,12 @@ TEST_P(DebtForms, ReviewKeepingNoRecordRemovesOnlyItsOwnFile) {
 // --- escape
 
 TEST_P(DebtForms, EscapeStartsTheLiabilitiesMenu) {
-  const DebtProgram& p = GetParam();
   run.platform.available = {"OWEDMENU"};
   run.platform.Then([&] { CheckMenuIsBack(); }).Esc();
   Start();
   EXPECT_FALSE(run.exhausted());
   EXPECT_EQ(run.platform.launches(), std::vector<std::string>{"OWEDMENU"});
   EXPECT_TRUE(run.folder.Entries().empty());
-  (void)p;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, DebtForms, ::testing::Values(kCoMaker, kOwingmix),

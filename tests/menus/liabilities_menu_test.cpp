@@ -1,5 +1,7 @@
 // OWEDMENU, the liabilities menu: its screen, the program each key starts,
 // the alarm for every other key, a missing program and the clock line.
+#include "menus/liabilities_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "frame/screen_kit.h"
-#include "menus/liabilities_menu.h"
 #include "support/headless.h"
 #include "support/screen.h"
 
@@ -27,8 +28,8 @@ const std::vector<headless::Tone> kAlarm{{1260, 1}, {1530, 1}, {1260, 1}, {1530,
 
 // The menu's keys as the user sees them and the programs they start.
 struct MenuKey {
-  std::string key;     // the key pressed ("\x1b" for ESC)
-  std::string shown;   // the key on the screen
+  std::string key;    // the key pressed ("\x1b" for ESC)
+  std::string shown;  // the key on the screen
   int row;
   int column;
   std::string text;
@@ -76,7 +77,8 @@ std::vector<std::string> Cells(int row, int column, int count) {
 
 TEST(LiabilitiesMenuScreen, MatchesItsPicture) {
   headless::Run run;
-  run.platform.Then([&] { EXPECT_TRUE(screen::MatchesGolden(run.screen(), "menus_liabilities_menu")); });
+  run.platform.Then(
+      [&] { EXPECT_TRUE(screen::MatchesGolden(run.screen(), "menus_liabilities_menu")); });
   StartMenu(run);
   EXPECT_TRUE(run.exhausted());
 }
@@ -86,7 +88,8 @@ TEST(LiabilitiesMenuScreen, FillPanelTitleAndDate) {
   run.platform.Then([&] {
     const auto& c = run.screen();
     // Blue shaded fill around the panel of rows 4 to 22 and its shadow.
-    for (int row : {1, 24, 25}) EXPECT_TRUE(screen::Holds(c, row, 1, Cells437(178, 80), 0, 1)) << row;
+    for (int row : {1, 24, 25})
+      EXPECT_TRUE(screen::Holds(c, row, 1, Cells437(178, 80), 0, 1)) << row;
     for (int row = 2; row <= 3; ++row) {
       EXPECT_TRUE(screen::Holds(c, row, 1, Cells437(178, 23), 0, 1)) << row;
       EXPECT_TRUE(screen::Holds(c, row, 58, Cells437(178, 23), 0, 1)) << row;
@@ -239,12 +242,11 @@ TEST(LiabilitiesMenuKeys, EveryKeyStartsItsProgram) {
 
 TEST(LiabilitiesMenuKeys, KeysThatAreNoCommandSoundTheAlarmAndChangeNothing) {
   // F7 and F10 give the scan codes of "A" and "D": they are no letters.
-  const std::vector<Key> keys{Key::Char('J'),           Key::Char('j'),
-                              Key::Char('Z'),           Key::Char('5'),
-                              Key::Char(' '),           Key::Control(13),
-                              Key::Control(8),          Key::Extended(scan::kUp),
-                              Key::Extended(scan::kDown), Key::Extended(scan::kF1),
-                              Key::Extended(65),        Key::Extended(68)};
+  const std::vector<Key> keys{
+      Key::Char('J'),           Key::Char('j'),           Key::Char('Z'),
+      Key::Char('5'),           Key::Char(' '),           Key::Control(13),
+      Key::Control(8),          Key::Extended(scan::kUp), Key::Extended(scan::kDown),
+      Key::Extended(scan::kF1), Key::Extended(65),        Key::Extended(68)};
   headless::Run run;
   run.platform.available = AllPrograms();
   runtime::Console::Grid before{};
@@ -298,7 +300,8 @@ TEST(LiabilitiesMenuClock, RefreshedEveryMinuteWhileTheMenuWaits) {
   runtime::Console::Grid before{};
   run.platform.Then([&] { before = run.screen().grid(); })
       .WaitSeconds(59)
-      .Then([&] { EXPECT_EQ(Differences(before, run.screen().grid()), std::vector<std::string>{}); })
+      .Then(
+          [&] { EXPECT_EQ(Differences(before, run.screen().grid()), std::vector<std::string>{}); })
       .WaitSeconds(1)
       .Then([&] {
         EXPECT_TRUE(screen::Holds(run.screen(), 5, 65, " 9:06 AM", 0, 7));
@@ -309,7 +312,8 @@ TEST(LiabilitiesMenuClock, RefreshedEveryMinuteWhileTheMenuWaits) {
       .WaitSeconds(60 * 53)
       .Then([&] {
         EXPECT_TRUE(screen::Holds(run.screen(), 5, 65, "10:00 AM", 0, 7));
-        EXPECT_EQ(Differences(before, run.screen().grid()), (std::vector<std::string>{"(5,65)", "(5,66)", "(5,69)"}));
+        EXPECT_EQ(Differences(before, run.screen().grid()),
+                  (std::vector<std::string>{"(5,65)", "(5,66)", "(5,69)"}));
       });
   StartMenu(run);
   EXPECT_TRUE(run.exhausted());

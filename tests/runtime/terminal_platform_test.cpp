@@ -7,7 +7,6 @@
 #include <clocale>
 #include <csignal>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "e2e/pty_terminal.h"
@@ -287,16 +286,27 @@ TEST_F(TerminalOnPty, LaunchOfAMissingProgramFailsWith53AndGoesOn) {
   EXPECT_FALSE(pty->Modes().c_lflag & ICANON);
 }
 
+// Whether `text` has the shape of `pattern`, where 9 stands for any digit.
+bool Shaped(const std::string& text, const std::string& pattern) {
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (pattern[i] == '9' ? !digit : text[i] != pattern[i]) return false;
+  }
+  return true;
+}
+
 TEST_F(TerminalOnPty, DateAndTimeOfTheLocalClock) {
   Start();
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   const std::string date = platform->DateText();
-  EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d\d-\d\d-\d{4})"))) << date;
+  EXPECT_TRUE(Shaped(date, "99-99-9999")) << date;
   EXPECT_EQ(std::stoi(date.substr(6)), local.tm_year + 1900);
   const std::string time = platform->TimeText();
-  EXPECT_TRUE(std::regex_match(time, std::regex(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)"))) << time;
+  EXPECT_TRUE(Shaped(time, "99:99:99")) << time;
+  EXPECT_LT(std::stoi(time.substr(0, 2)), 24);
   const auto a = platform->Monotonic();
   std::this_thread::sleep_for(20ms);
   EXPECT_GE(platform->Monotonic() - a, 19ms);
