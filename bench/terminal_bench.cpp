@@ -2,6 +2,9 @@
 // waits in its key loop, the bytes sent to the terminal for the first menu
 // and for one echoed character, and how soon a lone ESC reaches the program.
 #include <benchmark/benchmark.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <clocale>
@@ -11,10 +14,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "e2e/pty_terminal.h"
 #include "frame/category_shell.h"
@@ -101,7 +100,8 @@ void BM_IdleKeyLoopCpu(benchmark::State& state) {
       }
     });
     const auto shownBy = std::chrono::steady_clock::now() + 10s;
-    while (!menuShown && std::chrono::steady_clock::now() < shownBy) std::this_thread::sleep_for(10ms);
+    while (!menuShown && std::chrono::steady_clock::now() < shownBy)
+      std::this_thread::sleep_for(10ms);
     std::this_thread::sleep_for(300ms);
     const double cpuBefore = CpuNanoseconds(child);
     const long switchesBefore = VoluntarySwitches(child);
@@ -109,7 +109,8 @@ void BM_IdleKeyLoopCpu(benchmark::State& state) {
     std::this_thread::sleep_for(idle);
     const double cpu = CpuNanoseconds(child) - cpuBefore;
     const long switches = VoluntarySwitches(child) - switchesBefore;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ::kill(child, SIGTERM);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -125,7 +126,11 @@ void BM_IdleKeyLoopCpu(benchmark::State& state) {
     state.counters["ended_cleanly"] = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
   }
 }
-BENCHMARK(BM_IdleKeyLoopCpu)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleKeyLoopCpu)
+    ->Arg(3000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The backend on a pseudo-terminal in this process, with the run-time
 // services on a temporary data folder.

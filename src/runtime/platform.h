@@ -60,6 +60,9 @@ class Platform {
   // ProgramEnded (or never, where the process is replaced).
   [[noreturn]] virtual void Launch(const std::string& name) = 0;
 
+  // The cursor shows only while a line is typed, as on the PC.
+  virtual void ShowCursor(bool visible) = 0;
+
   // Called once when the run ends, the screen left as it is.
   virtual void Finish(Console& console) = 0;
 };

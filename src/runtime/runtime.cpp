@@ -38,6 +38,11 @@ std::string Runtime::KeyPoll() {
 }
 
 std::string Runtime::LineEntry() {
+  struct ShownCursor {
+    Platform& platform;
+    explicit ShownCursor(Platform& p) : platform(p) { platform.ShowCursor(true); }
+    ~ShownCursor() { platform.ShowCursor(false); }
+  } shown(platform_);
   std::string text;
   for (;;) {
     const auto key = WaitForKey();

@@ -1,6 +1,7 @@
 // LETSTEAD's review form: the records shown, kept, changed and deleted, the
 // data file replaced by the records kept, the end prompt, the folder lock,
 // and damaged data files, which leave everything as it was.
+#include <filesystem>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -338,6 +339,19 @@ TEST(RentalReview, ADamagedSecondLineLeavesTheDataFileUnchanged) {
   // The first record was kept into the scratch file, which never took the
   // data file's name.
   EXPECT_EQ(run.folder.Read(kScratch).value_or(kOakKept), kOakKept);
+}
+
+TEST(RentalReview, AScratchFileThatCannotBeWrittenLeavesTheDataFileAsItWas) {
+  headless::Run run;
+  run.folder.Write(kData, kOak + kSalem);
+  std::filesystem::create_directory(run.folder / kScratch);
+  run.platform.Keys("B").Keys("  ").Esc();
+  StartLetstead(run);
+  EXPECT_FALSE(run.exhausted());
+  EXPECT_EQ(screen::Text(run.screen(), 1, 1, 19), " SAVE THIS NUMBER -");
+  EXPECT_NE(screen::Text(run.screen(), 1, 20, 2), "53");
+  EXPECT_EQ(run.platform.tones(), Alarm());
+  EXPECT_EQ(run.folder.Read(kData), kOak + kSalem);
 }
 
 // A text of every byte that can be typed, longer than its template, with

@@ -34,6 +34,5 @@ int main() {
   frame::CategoryParameters parameters = frame::CategoryRow("LETSTEAD");
   parameters.EntryFormModule = EntryForm;
   parameters.ReviewFormModule = ReviewForm;
-  return RunTerminalProgram(
-      [&](runtime::Runtime& rt) { frame::CategoryShell(rt, parameters); });
+  return RunTerminalProgram([&](runtime::Runtime& rt) { frame::CategoryShell(rt, parameters); });
 }

@@ -3,6 +3,13 @@
 // measurement: the backend gets the terminal's side as streams; the test
 // types on the other side and takes what the backend wrote, which a thread
 // of its own drains all the while so that the backend never blocks.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,13 +19,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace pty_terminal {
 
@@ -67,8 +67,7 @@ class PtyTerminal {
     std::unique_lock lock(mutex_);
     for (;;) {
       const std::size_t before = received_;
-      const bool changed =
-          arrived_.wait_for(lock, quiet, [&] { return received_ != before; });
+      const bool changed = arrived_.wait_for(lock, quiet, [&] { return received_ != before; });
       if (!changed || std::chrono::steady_clock::now() >= deadline) break;
     }
     std::string taken;

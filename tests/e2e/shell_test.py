@@ -17,7 +17,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_driver import END_MARKER, Terminal, pc_colour, tmux_available  # noqa: E402
+from tmux_driver import END_MARKER, Terminal, pc_colour, skip_without_tmux  # noqa: E402
 
 PROGRAM = os.environ.get("SUITE_SHELL_PROBE", "")
 BLACK, RED, WHITE, BRIGHT_WHITE = pc_colour(0), pc_colour(4), pc_colour(7), pc_colour(15)
@@ -197,7 +197,7 @@ class ShellTest(unittest.TestCase):
         term.wait_for_text("Please make this window")
         # A key typed at the notice is dropped: no entry form afterwards.
         term.keys("a")
-        time.sleep(0.3)
+        time.sleep(1.0)
         term.resize(100, 30)
         screen = self.menu(term)
         self.assertEqual(screen.find(TITLE), (10, 32))
@@ -215,9 +215,7 @@ class ShellTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if not tmux_available():
-        print("tmux is not installed: skipped")
-        sys.exit(77)
+    skip_without_tmux()
     if not PROGRAM or not os.access(PROGRAM, os.X_OK):
         print("SUITE_SHELL_PROBE does not name the test program")
         sys.exit(1)

@@ -12,6 +12,11 @@ terminal is kept as well (`raw_output`), so a test can count the bells.
         term.wait_for_end()
         assert term.tty_modes_restored()
 
+A later test runs a program of the suite the same way, from the programs'
+folder with a data folder of its own: `Terminal([suite_program("OWEDMENU")],
+data_folder)`; it registers its cases in CMakeLists.txt with
+`suite_e2e_tests(its_test.py Class.test_case ...)`.
+
 Rows and columns count from 1, as on the program's screen. Colours are the
 terminal's numbers (0 black, 1 red, ... 7 white, 8-15 bright); `pc_colour`
 gives the terminal's number for one of the PC's palette. Every wait has a
@@ -41,6 +46,18 @@ def pc_colour(number):
 
 def tmux_available():
     return shutil.which("tmux") is not None
+
+
+def suite_program(name):
+    """The path of the suite's program `name` in the build (SUITE_BIN_DIR)."""
+    return os.path.join(os.environ.get("SUITE_BIN_DIR", ""), name)
+
+
+def skip_without_tmux():
+    """For a test script's main: exits as skipped (77) where tmux is missing."""
+    if not tmux_available():
+        print("tmux is not installed: skipped")
+        raise SystemExit(77)
 
 
 @dataclass(frozen=True)
@@ -195,6 +212,7 @@ class Terminal:
         self.control = tempfile.mkdtemp(prefix="suite-e2e-")
         self.socket = "suite-e2e-%d-%s" % (os.getpid(), uuid.uuid4().hex[:8])
         self.started = False
+        self.socket_path = ""
 
     # --- session
     def __enter__(self):
@@ -226,6 +244,7 @@ class Terminal:
         self._tmux("new-session", "-d", "-s", "main", "-x", str(self.width),
                    "-y", str(self.height), *environment, "sh", wrapper, *self.argv)
         self.started = True
+        self.socket_path = self._tmux("display-message", "-p", "#{socket_path}").strip()
         self._tmux("set-option", "-t", "main", "status", "off")
         raw = os.path.join(self.control, "raw.log")
         self._tmux("pipe-pane", "-o", "-t", "main", "cat >> '%s'" % raw)
@@ -235,6 +254,11 @@ class Terminal:
         if self.started:
             self._tmux("kill-server", check=False)
             self.started = False
+            if self.socket_path:
+                try:
+                    os.unlink(self.socket_path)
+                except OSError:
+                    pass
         shutil.rmtree(self.control, ignore_errors=True)
 
     # --- keyboard and window

@@ -101,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ListDialogue, ProductBeyondTheLargestDoubleIsKeptFinite) {
   headless::Run run;
   Program program(TwoAmounts(ComputedRule::Op::Product));
-  const std::string big = "1" + std::string(200, '0');
-  run.platform.Keys("A").Line("n").Line(big).Line(big).Keys("F");
+  const std::string typed = "1" + std::string(200, '0');
+  run.platform.Keys("A").Line("n").Line(typed).Line(typed).Keys("F");
   program.Start(run);
   const std::string max = runtime::NumberText(std::numeric_limits<double>::max());
-  EXPECT_EQ(run.folder.Read(kData), "\"n\"," + runtime::NumberText(1e200) + "," + runtime::NumberText(1e200) + "," + max +
-                "\r\n");
+  const std::string big = runtime::NumberText(1e200);
+  EXPECT_EQ(run.folder.Read(kData), "\"n\"," + big + "," + big + "," + max + "\r\n");
 }
 
 TEST(ListDialogue, FinishedHereEmptiesTheEntryModeTheLimitBoxDoesNot) {

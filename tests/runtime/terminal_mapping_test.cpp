@@ -3,13 +3,12 @@
 // terminal colours and pairs, the last screen as text, and where a launched
 // program is looked for.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "runtime/terminal/keys.h"
 #include "runtime/terminal/launch.h"
@@ -100,7 +99,7 @@ using runtime::terminal::TerminalColour;
 
 TEST(TerminalPalette, PcColoursAsTerminalColours) {
   // 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey
-  const int expected[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN,   COLOR_CYAN,
+  const int expected[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                            COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
   for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(TerminalColour(pc), expected[pc]) << pc;
 }
@@ -184,9 +183,9 @@ runtime::Console::Grid BlankGrid() {
 
 TEST(TerminalScreenText, GlyphsInColoursAndNoControlCharacters) {
   auto grid = BlankGrid();
-  grid[0][0] = {27, runtime::Attribute(4, 7)};   // ESC shows as its arrow
-  grid[0][1] = {0, runtime::Attribute(4, 7)};    // code 0 shows blank
-  grid[0][2] = {7, runtime::Attribute(4, 7)};    // no bell
+  grid[0][0] = {27, runtime::Attribute(4, 7)};  // ESC shows as its arrow
+  grid[0][1] = {0, runtime::Attribute(4, 7)};   // code 0 shows blank
+  grid[0][2] = {7, runtime::Attribute(4, 7)};   // no bell
   grid[0][3] = {178, runtime::Attribute(0, 7)};
   grid[24][79] = {'Z', runtime::Attribute(31, 1)};  // blinking bright white on blue
   const std::string text = runtime::terminal::ScreenText(grid, ColourDepth::Sixteen, true);
@@ -227,8 +226,8 @@ TEST(TerminalLaunch, OnlyAProgramOfThatNameInTheFolder) {
   using runtime::terminal::ProgramPath;
   EXPECT_EQ(ProgramPath(dir, "ASSETS"), dir + "/ASSETS");
   EXPECT_EQ(ProgramPath(dir, "LINKED"), dir + "/LINKED");
-  for (const char* name : {"assets", "OWEDMENU", "DATA", "SUBDIR", "", ".", "..", "SUBDIR/../ASSETS",
-                           "/bin/sh", "../ASSETS"})
+  for (const char* name : {"assets", "OWEDMENU", "DATA", "SUBDIR", "", ".", "..",
+                           "SUBDIR/../ASSETS", "/bin/sh", "../ASSETS"})
     EXPECT_FALSE(ProgramPath(dir, name)) << name;
   EXPECT_FALSE(ProgramPath("", "ASSETS"));
 }

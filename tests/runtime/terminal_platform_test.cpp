@@ -2,6 +2,8 @@
 // the screen is shown, the keys made of what the terminal sends, the small
 // window's notice, tones and the bell, the ending signals, the end itself
 // and a launch that finds no program.
+#include "runtime/terminal/terminal_platform.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -13,7 +15,6 @@
 #include "runtime/console.h"
 #include "runtime/errors.h"
 #include "runtime/terminal/signals.h"
-#include "runtime/terminal/terminal_platform.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST_F(TerminalOnPty, ControlCodesShowAsGlyphsNeverAsControls) {
   Start();
   WriteEveryCode(console, false);
   const std::string glyphs = Show();
-  for (const char* glyph : {"\u263a", "\u25d9", "\u266a", "\u2190", "\u2302", "\u2593", "\u2588",
-                            "\u2554", "\u00e9"})
+  for (const char* glyph :
+       {"\u263a", "\u25d9", "\u266a", "\u2190", "\u2302", "\u2593", "\u2588", "\u2554", "\u00e9"})
     EXPECT_NE(glyphs.find(glyph), std::string::npos) << glyph;
   // No control character but those of the cursor's moves and the escape
   // sequences themselves...
@@ -127,16 +128,26 @@ TEST_F(TerminalOnPty, KeysFromWhatTheTerminalSends) {
   Start();
   Show();
   const TypedKey cases[] = {
-      {"\r", Key::Control(13)},        {"\n", Key::Control(13)},
-      {"\x7f", Key::Control(8)},       {"\b", Key::Control(8)},
-      {"\t", Key::Control(9)},         {"\x01", Key::Control(1)},
-      {"\x1b", Key::Control(27)},      {"a", Key::Char('a')},
-      {"\xc3\xa9", Key::Char(130)},    {"\xe2\x96\x93", Key::Char(178)},
-      {"\x1bOA", Key::Extended(72)},   {"\x1b[A", Key::Extended(72)},
-      {"\x1b[D", Key::Extended(75)},   {"\x1bOH", Key::Extended(71)},
-      {"\x1b[1~", Key::Extended(71)},  {"\x1b[4~", Key::Extended(79)},
-      {"\x1b[3~", Key::Extended(83)},  {"\x1b[6~", Key::Extended(81)},
-      {"\x1bOP", Key::Extended(59)},   {"\x1b[15~", Key::Extended(63)},
+      {"\r", Key::Control(13)},
+      {"\n", Key::Control(13)},
+      {"\x7f", Key::Control(8)},
+      {"\b", Key::Control(8)},
+      {"\t", Key::Control(9)},
+      {"\x01", Key::Control(1)},
+      {"\x1b", Key::Control(27)},
+      {"a", Key::Char('a')},
+      {"\xc3\xa9", Key::Char(130)},
+      {"\xe2\x96\x93", Key::Char(178)},
+      {"\x1bOA", Key::Extended(72)},
+      {"\x1b[A", Key::Extended(72)},
+      {"\x1b[D", Key::Extended(75)},
+      {"\x1bOH", Key::Extended(71)},
+      {"\x1b[1~", Key::Extended(71)},
+      {"\x1b[4~", Key::Extended(79)},
+      {"\x1b[3~", Key::Extended(83)},
+      {"\x1b[6~", Key::Extended(81)},
+      {"\x1bOP", Key::Extended(59)},
+      {"\x1b[15~", Key::Extended(63)},
       {"\x1b[24~", Key::Extended(134)},
       // a sequence of no key the terminal is known to have: still one key
       {"\x1b[99;7~", Key::Extended(0)},
@@ -150,7 +161,9 @@ TEST_F(TerminalOnPty, KeysFromWhatTheTerminalSends) {
     EXPECT_FALSE(platform->WaitKey(60ms)) << c.bytes + 1;
   }
   // A character the code page lacks is not taken.
-  EXPECT_EQ(Press("\xe2\x82\xac" "b"), Key::Char('b'));
+  EXPECT_EQ(Press("\xe2\x82\xac"
+                  "b"),
+            Key::Char('b'));
   // ESC and a letter sent together stay two keys.
   EXPECT_EQ(Press("\x1bx"), Key::Control(27));
   EXPECT_EQ(platform->WaitKey(500ms), Key::Char('x'));

@@ -85,6 +85,8 @@ class Platform : public runtime::Platform {
   std::string TimeText() override;
   std::chrono::milliseconds Monotonic() override { return monotonic_; }
   [[noreturn]] void Launch(const std::string& name) override;
+  void ShowCursor(bool visible) override { cursorShown_ = visible; }
+  bool cursorShown() const { return cursorShown_; }
   void Finish(runtime::Console&) override { finished_ = true; }
   bool finished() const { return finished_; }
 
@@ -97,6 +99,7 @@ class Platform : public runtime::Platform {
   std::vector<std::string> launches_;
   int presents_ = 0;
   bool finished_ = false;
+  bool cursorShown_ = false;
 };
 
 // One whole program run: a headless platform, a temporary data folder and the

@@ -27,31 +27,46 @@ std::uint8_t FunctionKeyScan(int n) {
 
 std::optional<Key> FunctionKey(std::uint32_t code) {
   switch (code) {
-    case KEY_ENTER: return Key::Control(13);
-    case KEY_BACKSPACE: return Key::Control(8);
-    case KEY_UP: return Key::Extended(scan::kUp);
-    case KEY_DOWN: return Key::Extended(scan::kDown);
-    case KEY_LEFT: return Key::Extended(scan::kLeft);
-    case KEY_RIGHT: return Key::Extended(scan::kRight);
+    case KEY_ENTER:
+      return Key::Control(13);
+    case KEY_BACKSPACE:
+      return Key::Control(8);
+    case KEY_UP:
+      return Key::Extended(scan::kUp);
+    case KEY_DOWN:
+      return Key::Extended(scan::kDown);
+    case KEY_LEFT:
+      return Key::Extended(scan::kLeft);
+    case KEY_RIGHT:
+      return Key::Extended(scan::kRight);
     case KEY_HOME:
-    case KEY_A1: return Key::Extended(scan::kHome);
+    case KEY_A1:
+      return Key::Extended(scan::kHome);
     case KEY_END:
-    case KEY_C1: return Key::Extended(scan::kEnd);
+    case KEY_C1:
+      return Key::Extended(scan::kEnd);
     case KEY_PPAGE:
-    case KEY_A3: return Key::Extended(scan::kPageUp);
+    case KEY_A3:
+      return Key::Extended(scan::kPageUp);
     case KEY_NPAGE:
-    case KEY_C3: return Key::Extended(scan::kPageDown);
-    case KEY_IC: return Key::Extended(scan::kInsert);
-    case KEY_DC: return Key::Extended(scan::kDelete);
-    case KEY_B2: return Key::Extended(76);    // keypad 5
-    case KEY_BTAB: return Key::Extended(15);  // Shift-Tab
+    case KEY_C3:
+      return Key::Extended(scan::kPageDown);
+    case KEY_IC:
+      return Key::Extended(scan::kInsert);
+    case KEY_DC:
+      return Key::Extended(scan::kDelete);
+    case KEY_B2:
+      return Key::Extended(76);  // keypad 5
+    case KEY_BTAB:
+      return Key::Extended(15);  // Shift-Tab
     case KEY_RESIZE:
     case KEY_MOUSE:
 #ifdef KEY_EVENT
     case KEY_EVENT:
 #endif
       return std::nullopt;  // not keys
-    default: break;
+    default:
+      break;
   }
   if (code >= static_cast<std::uint32_t>(KEY_F(1)) && code <= static_cast<std::uint32_t>(KEY_F(63)))
     return Key::Extended(FunctionKeyScan(static_cast<int>(code - KEY_F0)));
@@ -65,11 +80,15 @@ std::optional<Key> FunctionKey(std::uint32_t code) {
 std::optional<Key> KeyFor(bool functionKey, std::uint32_t code) {
   if (functionKey) return FunctionKey(code);
   switch (code) {
-    case 0: return Key::Extended(3);  // Ctrl-@, as the PC gave it
+    case 0:
+      return Key::Extended(3);  // Ctrl-@, as the PC gave it
     case '\r':
-    case '\n': return Key::Control(13);
-    case 127: return Key::Control(8);  // the Backspace key of most terminals
-    default: break;
+    case '\n':
+      return Key::Control(13);
+    case 127:
+      return Key::Control(8);  // the Backspace key of most terminals
+    default:
+      break;
   }
   if (code < 32) return Key::Control(static_cast<std::uint8_t>(code));
   if (const auto c = UnicodeToCp437(static_cast<char32_t>(code))) return Key::Char(*c);

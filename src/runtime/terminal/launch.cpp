@@ -1,9 +1,9 @@
 #include "runtime/terminal/launch.h"
 
-#include <climits>
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
 
 namespace runtime::terminal {
 

@@ -13,9 +13,9 @@ namespace runtime::terminal {
 int TerminalColour(int pcColour);
 
 enum class ColourDepth {
-  None,      // no colours: bright as bold, a coloured background as reverse
-  Eight,     // eight colours: bright foregrounds as bold
-  Sixteen,   // sixteen colours and more: bright foregrounds as colours 8-15
+  None,     // no colours: bright as bold, a coloured background as reverse
+  Eight,    // eight colours: bright foregrounds as bold
+  Sixteen,  // sixteen colours and more: bright foregrounds as colours 8-15
 };
 
 struct CellLook {

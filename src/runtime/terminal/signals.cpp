@@ -1,12 +1,12 @@
 #include "runtime/terminal/signals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <mutex>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace runtime::terminal {
 namespace {
@@ -44,7 +44,12 @@ void InstallSignalHandlers() {
   action.sa_handler = Handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no restart: a blocking wait comes back at once
-  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGWINCH}) ::sigaction(signal, &action, nullptr);
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGWINCH}) {
+    // A signal the program was started to ignore (nohup) stays ignored.
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    ::sigaction(signal, &action, nullptr);
+  }
 }
 
 void NoteSignal(int signal) {

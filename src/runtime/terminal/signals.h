@@ -4,7 +4,8 @@
 // program; the key and tone waits act on it outside the handler.
 namespace runtime::terminal {
 
-// Installs the handlers; done once, before the terminal is set up.
+// Installs the handlers; done once, before the terminal is set up. A signal
+// that is ignored already stays ignored.
 void InstallSignalHandlers();
 
 // What a handler does for the signal: also the way a test sends one.

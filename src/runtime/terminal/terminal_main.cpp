@@ -1,11 +1,11 @@
 #include "runtime/terminal/terminal_main.h"
 
+#include <langinfo.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-
-#include <langinfo.h>
 
 #include "runtime/terminal/signals.h"
 #include "runtime/terminal/terminal_platform.h"

@@ -1,5 +1,10 @@
 #include "runtime/terminal/terminal_platform.h"
 
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -7,11 +12,6 @@
 #include <ctime>
 #include <stdexcept>
 #include <vector>
-
-#include <langinfo.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include "runtime/cp437.h"
 #include "runtime/errors.h"
@@ -57,21 +57,21 @@ void DefineCommonKeys() {
     int key;
   };
   static constexpr Sequence kSequences[] = {
-      {"\x1b[A", KEY_UP},      {"\x1b[B", KEY_DOWN},     {"\x1b[C", KEY_RIGHT},
-      {"\x1b[D", KEY_LEFT},    {"\x1bOA", KEY_UP},       {"\x1bOB", KEY_DOWN},
-      {"\x1bOC", KEY_RIGHT},   {"\x1bOD", KEY_LEFT},     {"\x1b[H", KEY_HOME},
-      {"\x1b[F", KEY_END},     {"\x1bOH", KEY_HOME},     {"\x1bOF", KEY_END},
-      {"\x1b[1~", KEY_HOME},   {"\x1b[4~", KEY_END},     {"\x1b[7~", KEY_HOME},
-      {"\x1b[8~", KEY_END},    {"\x1b[2~", KEY_IC},      {"\x1b[3~", KEY_DC},
-      {"\x1b[5~", KEY_PPAGE},  {"\x1b[6~", KEY_NPAGE},   {"\x1b[E", KEY_B2},
-      {"\x1bOE", KEY_B2},      {"\x1b[G", KEY_B2},       {"\x1b[Z", KEY_BTAB},
-      {"\x1bOM", KEY_ENTER},   {"\x1bOP", KEY_F(1)},     {"\x1bOQ", KEY_F(2)},
-      {"\x1bOR", KEY_F(3)},    {"\x1bOS", KEY_F(4)},     {"\x1b[11~", KEY_F(1)},
-      {"\x1b[12~", KEY_F(2)},  {"\x1b[13~", KEY_F(3)},   {"\x1b[14~", KEY_F(4)},
-      {"\x1b[15~", KEY_F(5)},  {"\x1b[17~", KEY_F(6)},   {"\x1b[18~", KEY_F(7)},
-      {"\x1b[19~", KEY_F(8)},  {"\x1b[20~", KEY_F(9)},   {"\x1b[21~", KEY_F(10)},
-      {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)},  {"\x1b[[A", KEY_F(1)},
-      {"\x1b[[B", KEY_F(2)},   {"\x1b[[C", KEY_F(3)},    {"\x1b[[D", KEY_F(4)},
+      {"\x1b[A", KEY_UP},      {"\x1b[B", KEY_DOWN},    {"\x1b[C", KEY_RIGHT},
+      {"\x1b[D", KEY_LEFT},    {"\x1bOA", KEY_UP},      {"\x1bOB", KEY_DOWN},
+      {"\x1bOC", KEY_RIGHT},   {"\x1bOD", KEY_LEFT},    {"\x1b[H", KEY_HOME},
+      {"\x1b[F", KEY_END},     {"\x1bOH", KEY_HOME},    {"\x1bOF", KEY_END},
+      {"\x1b[1~", KEY_HOME},   {"\x1b[4~", KEY_END},    {"\x1b[7~", KEY_HOME},
+      {"\x1b[8~", KEY_END},    {"\x1b[2~", KEY_IC},     {"\x1b[3~", KEY_DC},
+      {"\x1b[5~", KEY_PPAGE},  {"\x1b[6~", KEY_NPAGE},  {"\x1b[E", KEY_B2},
+      {"\x1bOE", KEY_B2},      {"\x1b[G", KEY_B2},      {"\x1b[Z", KEY_BTAB},
+      {"\x1bOM", KEY_ENTER},   {"\x1bOP", KEY_F(1)},    {"\x1bOQ", KEY_F(2)},
+      {"\x1bOR", KEY_F(3)},    {"\x1bOS", KEY_F(4)},    {"\x1b[11~", KEY_F(1)},
+      {"\x1b[12~", KEY_F(2)},  {"\x1b[13~", KEY_F(3)},  {"\x1b[14~", KEY_F(4)},
+      {"\x1b[15~", KEY_F(5)},  {"\x1b[17~", KEY_F(6)},  {"\x1b[18~", KEY_F(7)},
+      {"\x1b[19~", KEY_F(8)},  {"\x1b[20~", KEY_F(9)},  {"\x1b[21~", KEY_F(10)},
+      {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)}, {"\x1b[[A", KEY_F(1)},
+      {"\x1b[[B", KEY_F(2)},   {"\x1b[[C", KEY_F(3)},   {"\x1b[[D", KEY_F(4)},
       {"\x1b[[E", KEY_F(5)},
   };
   for (const Sequence& s : kSequences)
@@ -91,13 +91,19 @@ TerminalPlatform::TerminalPlatform(std::string soundDevice)
 TerminalPlatform::TerminalPlatform(std::FILE* out, std::FILE* in, const char* terminalType,
                                    std::string soundDevice)
     : out_(out), in_(in), inFd_(fileno(in)), speaker_(std::move(soundDevice)) {
+  // Keys are read from a terminal only: a file or a pipe would give an end
+  // of input that no wait could block on.
+  if (inFd_ < 0 || !::isatty(inFd_) || !::isatty(fileno(out_)))
+    throw std::runtime_error("This program runs on a terminal only.");
   utf8_ = LocaleIsUtf8();
   terminal::WakeDescriptor();
   // The window's size as the system tells it now, not as LINES and COLUMNS
   // may say from before.
   use_tioctl(TRUE);
   screen_ = newterm(terminalType, out_, in_);
-  if (!screen_) throw std::runtime_error("this terminal cannot show the program (TERM)");
+  if (!screen_)
+    throw std::runtime_error(
+        "The terminal named by TERM is not known: the program cannot show its screen.");
   Select();
   set_escdelay(kEscapeDelayMs);
   cbreak();
@@ -108,6 +114,7 @@ TerminalPlatform::TerminalPlatform(std::FILE* out, std::FILE* in, const char* te
   DefineCommonKeys();
   nodelay(stdscr, TRUE);
   scrollok(stdscr, FALSE);
+  curs_set(0);  // shown only while a line is typed
   int colours = 0;
   int pairs = 0;
   if (has_colors() && start_color() == OK) {
@@ -148,8 +155,8 @@ void TerminalPlatform::DrawRows(const Console& console, std::uint32_t rows) {
       const terminal::CellLook look = palette_.LookOf(cell.attribute);
       // Every code shows as its glyph, the control codes too: nothing of
       // the screen reaches the terminal as a control character.
-      const wchar_t glyph[2] = {
-          look.blank ? L' ' : static_cast<wchar_t>(Cp437ToUnicode(cell.code)), L'\0'};
+      const wchar_t glyph[2] = {look.blank ? L' ' : static_cast<wchar_t>(Cp437ToUnicode(cell.code)),
+                                L'\0'};
       attr_t attributes = A_NORMAL;
       if (look.bold) attributes |= A_BOLD;
       if (look.blink) attributes |= A_BLINK;
@@ -161,6 +168,12 @@ void TerminalPlatform::DrawRows(const Console& console, std::uint32_t rows) {
     wmove(stdscr, r, 0);
     wadd_wchnstr(stdscr, line.data(), kColumns);
   }
+}
+
+void TerminalPlatform::ShowCursor(bool visible) {
+  if (cursorVisible_ == visible) return;
+  cursorVisible_ = visible;
+  if (!Silent() && !tooSmall_) curs_set(visible ? 1 : 0);
 }
 
 void TerminalPlatform::PlaceCursor(const Console& console) {
@@ -249,7 +262,7 @@ void TerminalPlatform::Relayout() {
     console_->TakeDamagedRows();
     PlaceCursor(*console_);
   }
-  curs_set(1);
+  curs_set(cursorVisible_ ? 1 : 0);
   wnoutrefresh(stdscr);
   doupdate();
 }

@@ -37,6 +37,7 @@ class TerminalPlatform : public Platform {
   std::string TimeText() override;
   std::chrono::milliseconds Monotonic() override;
   [[noreturn]] void Launch(const std::string& name) override;
+  void ShowCursor(bool visible) override;
   void Finish(Console& console) override;
 
   // The smallest window that shows the whole screen.
@@ -68,6 +69,7 @@ class TerminalPlatform : public Platform {
   terminal::Speaker speaker_;
   Console* console_ = nullptr;  // the screen last shown, drawn again after a resize
   bool tooSmall_ = false;
+  bool cursorVisible_ = false;
   bool noticeShown_ = false;
   bool terminalGone_ = false;
   bool finished_ = false;

@@ -35,8 +35,8 @@ bool Speaker::Open() {
   snd_pcm_uframes_t buffer = 0, period = 0;
   snd_pcm_sw_params_t* sw = nullptr;
   bool ok = snd_pcm_nonblock(pcm, 0) == 0 &&
-            snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate_,
-                               1, kLatencyMicroseconds) == 0 &&
+            snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate_, 1,
+                               kLatencyMicroseconds) == 0 &&
             snd_pcm_get_params(pcm, &buffer, &period) == 0 && period > 0;
   if (ok) {
     // Start playing with the first period, not once the whole buffer is
