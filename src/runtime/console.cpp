@@ -63,8 +63,22 @@ void Console::Put(std::uint8_t code) {
 }
 
 void Console::Write(std::string_view text) {
-  for (char c : text) Put(static_cast<std::uint8_t>(c));
-  if (!text.empty()) ++version_;
+  if (text.empty()) return;
+  const std::uint8_t attribute = Attribute(colours_.foreground, colours_.background);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (pendingWrap_) NextRow();
+    // The part that stays on this row, short of its last cell, in one run.
+    const std::size_t room = static_cast<std::size_t>(kColumns - column_);
+    const std::size_t run = std::min(room, text.size() - i);
+    Cell* cell = &grid_[row_ - 1][column_ - 1];
+    for (std::size_t k = 0; k < run; ++k) cell[k] = Cell{static_cast<std::uint8_t>(text[i + k]), attribute};
+    if (run > 0) damaged_ |= 1u << (row_ - 1);
+    column_ += static_cast<int>(run);
+    i += run;
+    if (i < text.size()) Put(static_cast<std::uint8_t>(text[i++]));  // the row's last cell
+  }
+  ++version_;
 }
 
 void Console::LineEnd() { NextRow(); }

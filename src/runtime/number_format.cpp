@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace runtime {
@@ -78,13 +79,37 @@ void Digits(double magnitude, int decimals, std::string& whole, std::string& fra
   whole = first == std::string::npos ? "0" : whole.substr(first);
 }
 
+// The same digits the quick way, for a number that is a whole count of the
+// field's last decimal place (most amounts are whole dollars): false when it
+// is not, or too large to count exactly.
+bool WholeDigits(double magnitude, int decimals, std::string& whole, std::string& fraction) {
+  static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+  if (decimals < 0 || decimals > 4) return false;
+  const double scaled = magnitude * kScale[decimals];
+  if (!(scaled < 9e15) || scaled != std::trunc(scaled)) return false;
+  auto count = static_cast<std::uint64_t>(scaled);
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + count % 10);
+    count /= 10;
+  } while (count != 0 || n <= decimals);
+  fraction.assign(static_cast<std::size_t>(decimals), '0');
+  for (int i = 0; i < decimals; ++i) fraction[decimals - 1 - i] = digits[i];
+  whole.clear();
+  for (int i = n - 1; i >= decimals; --i) whole += digits[i];
+  return true;
+}
+
 }  // namespace
 
 std::string FormatNumber(std::string_view layout, double value) {
   const Field f = ParseLayout(layout);
   std::string whole;
   std::string fraction;
-  Digits(std::isfinite(value) ? std::fabs(value) : 0.0, f.decimals, whole, fraction);
+  const double magnitude = std::isfinite(value) ? std::fabs(value) : 0.0;
+  if (!WholeDigits(magnitude, f.decimals, whole, fraction))
+    Digits(magnitude, f.decimals, whole, fraction);
   const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
   std::string number;
   if (value < 0 && !zero) number += '-';

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "runtime/errors.h"
@@ -123,6 +124,13 @@ void AppendNumber(std::string& out, double value) {
   }
   char buffer[64];
   const double magnitude = std::fabs(value);
+  if (magnitude < 9e15 && value == std::trunc(value)) {
+    // A whole number, as most amounts are: its digits the quick way.
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+    out.append(buffer, result.ptr);
+    return;
+  }
   const auto format = magnitude >= kFixedFrom && magnitude < kFixedBelow
                           ? std::chars_format::fixed
                           : std::chars_format::scientific;

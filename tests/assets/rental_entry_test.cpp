@@ -190,8 +190,8 @@ TEST(RentalEntry, ScreenFieldByFieldAndTheLinesWritten) {
   StartLetstead(run);
   EXPECT_TRUE(run.exhausted());
   EXPECT_EQ(run.folder.Read(kData),
-            first +
-                "\"\",\"Salem\",\"N\",\"627\",\"Bo Li\",\"\",\"COMMERCIAL\",125.75,0,20,-145.75\r\n");
+            first + "\"\",\"Salem\",\"N\",\"627\",\"Bo Li\",\"\",\"COMMERCIAL\","
+                    "125.75,0,20,-145.75\r\n");
   EXPECT_EQ(run.folder.Entries(), std::vector<std::string>{kData});
 }
 

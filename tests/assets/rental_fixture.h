@@ -98,7 +98,8 @@ inline void Scribble(headless::Run& run, int row, int column, const std::string&
 // The number of CR LF lines of a file's bytes.
 inline int Lines(const std::string& bytes) {
   int n = 0;
-  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 2))
     ++n;
   return n;
 }

@@ -165,10 +165,9 @@ TEST(RentalReview, AnyKeyButCAndDKeepsTheRecord) {
 // with D or E, a line ended by LF alone) are read and kept in today's form.
 TEST(RentalReview, OlderLinesAreReadAndKeptInTheirPlainForm) {
   headless::Run run;
-  run.folder.Write(kData,
-                   "\"1 Oak Rd\",\"Dover\",\"DE\",\"19901\",\"Al Poe\",\"03-04-85\",\"RESIDENTIAL\","
-                   " .5 , 1.5D+03,3E2 ,0\n" +
-                       kTroy);
+  const std::string texts =
+      "\"1 Oak Rd\",\"Dover\",\"DE\",\"19901\",\"Al Poe\",\"03-04-85\",\"RESIDENTIAL\",";
+  run.folder.Write(kData, texts + " .5 , 1.5D+03,3E2 ,0\n" + kTroy);
   run.platform.Keys("B").Then([&] {
     EXPECT_TRUE(screen::Holds(run.screen(), 18, 28, "$        1", 7, 0));
     EXPECT_TRUE(screen::Holds(run.screen(), 18, 60, "$    1,500", 7, 0));
@@ -178,10 +177,7 @@ TEST(RentalReview, OlderLinesAreReadAndKeptInTheirPlainForm) {
   run.platform.Keys("  ").Esc();
   StartLetstead(run);
   EXPECT_TRUE(run.exhausted());
-  EXPECT_EQ(run.folder.Read(kData),
-            "\"1 Oak Rd\",\"Dover\",\"DE\",\"19901\",\"Al Poe\",\"03-04-85\",\"RESIDENTIAL\","
-            "0.5,1500,300,1199.5\r\n" +
-                kTroy);
+  EXPECT_EQ(run.folder.Read(kData), texts + "0.5,1500,300,1199.5\r\n" + kTroy);
 }
 
 TEST(RentalReview, DeletingTheOnlyRecordLeavesNoDataFile) {
@@ -393,7 +389,9 @@ TEST(RentalReview, HugeAmountsAreStoredSoThatTheyReadBack) {
   t.repairs = "1" + std::string(350, '0') + ".5";
   p.Keys("A");
   TypeRecord(p, t);
-  p.Then([&] { EXPECT_TRUE(screen::Holds(run.screen(), 18, 28, "$%179,769,313,486,231,570", 7, 0)); });
+  p.Then([&] {
+    EXPECT_TRUE(screen::Holds(run.screen(), 18, 28, "$%179,769,313,486,231,570", 7, 0));
+  });
   p.Keys("F").Keys("B").Keys(" ").Esc();
   StartLetstead(run);
   EXPECT_TRUE(run.exhausted());

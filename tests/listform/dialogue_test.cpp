@@ -38,7 +38,8 @@ FormLayout TwoAmounts(ComputedRule::Op op) {
 
 // A list program over `layout` that notes the EntryMode each call leaves.
 struct Program {
-  explicit Program(FormLayout l) : layout(std::move(l)), parameters(frame::CategoryRow("LETSTEAD")) {
+  explicit Program(FormLayout l)
+      : layout(std::move(l)), parameters(frame::CategoryRow("LETSTEAD")) {
     parameters.EntryFormModule = [this](frame::Frame& f, std::string& mode) {
       EntryForm(f, layout, mode);
       modes.push_back(mode);
@@ -94,7 +95,8 @@ TEST_P(ComputedRules, ComputedAfterTheLastOperandAndAgainInEveryPass) {
 INSTANTIATE_TEST_SUITE_P(
     Ops, ComputedRules,
     ::testing::Values(Rule{"Sum", ComputedRule::Op::Sum, "6", "4", "$       10", "10"},
-                      Rule{"Difference", ComputedRule::Op::Difference, "4", "6", "$       -2", "-2"},
+                      Rule{"Difference", ComputedRule::Op::Difference, "4", "6", "$       -2",
+                           "-2"},
                       Rule{"Product", ComputedRule::Op::Product, "6", "4", "$       24", "24"}),
     [](const auto& info) { return info.param.name; });
 
