@@ -1,6 +1,5 @@
 #include "listform/fields.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -9,7 +8,6 @@
 
 namespace listform {
 
-using frame::WriteAt;
 using frame::WriteLineAt;
 using runtime::Record;
 
@@ -173,20 +171,9 @@ void ShowField(frame::Frame& f, const FormLayout& layout, std::size_t index, Rec
     return;
   }
   if (field.reviewUpperCase) record[index] = frame::UpperCase(std::get<std::string>(record[index]));
-  const auto* text = std::get_if<std::string>(&record[index]);
-  if (text && field.foreground == 7 && field.background == 0 &&
-      field.reviewPrefix.find_first_not_of(' ') == std::string::npos) {
-    // The text, then only the blanks it leaves uncovered: the same cells as
-    // the blanks followed by the text, at half the cost (a review shows
-    // every record of a file that may be long).
-    const std::string_view blanks = field.reviewPrefix;
-    WriteAt(f, field.input.row, field.input.column, 7, 0, *text);
-    f.rt.ConsoleWriteLine(blanks.substr(std::min(text->size(), blanks.size())));
-  } else {
-    if (!field.reviewPrefix.empty())
-      WriteLineAt(f, field.input.row, field.input.column, 7, 0, field.reviewPrefix);
-    WriteValue(f, field, record, index);
-  }
+  if (!field.reviewPrefix.empty())
+    WriteLineAt(f, field.input.row, field.input.column, 7, 0, field.reviewPrefix);
+  WriteValue(f, field, record, index);
   if (field.kind == FieldKind::DateField && field.reviewDashes) Dashes(f, field);
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/number_format.h"
 
+#include "runtime/decimal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -79,15 +81,22 @@ void Digits(double magnitude, int decimals, std::string& whole, std::string& fra
   whole = first == std::string::npos ? "0" : whole.substr(first);
 }
 
-// The same digits the quick way, for a number that is a whole count of the
-// field's last decimal place (most amounts are whole dollars): false when it
-// is not, or too large to count exactly.
-bool WholeDigits(double magnitude, int decimals, std::string& whole, std::string& fraction) {
-  static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
-  if (decimals < 0 || decimals > 4) return false;
-  const double scaled = magnitude * kScale[decimals];
-  if (!(scaled < 9e15) || scaled != std::trunc(scaled)) return false;
-  auto count = static_cast<std::uint64_t>(scaled);
+// The same digits the quick way, from the number's short decimal text where
+// it has one: false when it has none.
+bool QuickDigits(double magnitude, int decimals, std::string& whole, std::string& fraction) {
+  static constexpr std::uint64_t kPowers[] = {1,      10,      100,      1000,     10000,
+                                              100000, 1000000, 10000000, 100000000};
+  const auto decimal = ShortDecimal(magnitude);
+  if (!decimal || decimals < 0 || decimals > 4) return false;
+  std::uint64_t count = decimal->digits;  // in units of the field's last place
+  if (decimal->places <= decimals) {
+    count *= kPowers[decimals - decimal->places];
+  } else {
+    const std::uint64_t unit = kPowers[decimal->places - decimals];
+    const std::uint64_t rest = count % unit;
+    count /= unit;
+    if (2 * rest >= unit) ++count;  // halfway and above: away from zero
+  }
   char digits[24];
   int n = 0;
   do {
@@ -108,7 +117,7 @@ std::string FormatNumber(std::string_view layout, double value) {
   std::string whole;
   std::string fraction;
   const double magnitude = std::isfinite(value) ? std::fabs(value) : 0.0;
-  if (!WholeDigits(magnitude, f.decimals, whole, fraction))
+  if (!QuickDigits(magnitude, f.decimals, whole, fraction))
     Digits(magnitude, f.decimals, whole, fraction);
   const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
   std::string number;

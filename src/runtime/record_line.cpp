@@ -1,10 +1,12 @@
 #include "runtime/record_line.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "runtime/decimal.h"
 #include "runtime/errors.h"
 
 namespace runtime {
@@ -22,17 +24,19 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 [[noreturn]] void Fail(int number, const char* what) { throw RunError(number, what); }
 
 void AppendText(std::string& out, const std::string& text) {
+  // A line end inside a text would split the record over two lines, and the
+  // file would no longer read back.
+  if (std::memchr(text.data(), '\r', text.size()) || std::memchr(text.data(), '\n', text.size()))
+    Fail(kTypeMismatch, "a text field holds a line end");
   out += '"';
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '"' && c != '\r' && c != '\n') continue;
-    // A line end inside a text would split the record over two lines, and
-    // the file would no longer read back.
-    if (c != '"') Fail(kTypeMismatch, "a text field holds a line end");
-    out.append(text, start, i + 1 - start);
-    out += '"';
-    start = i + 1;
+  for (;;) {
+    const void* found = std::memchr(text.data() + start, '"', text.size() - start);
+    if (!found) break;
+    const std::size_t quote = static_cast<const char*>(found) - text.data();
+    out.append(text, start, quote + 1 - start);
+    out += '"';  // a double quote inside a text is written doubled
+    start = quote + 1;
   }
   out.append(text, start);
   out += '"';
@@ -124,11 +128,24 @@ void AppendNumber(std::string& out, double value) {
   }
   char buffer[64];
   const double magnitude = std::fabs(value);
-  if (magnitude < 9e15 && value == std::trunc(value)) {
-    // A whole number, as most amounts are: its digits the quick way.
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
-    out.append(buffer, result.ptr);
+  const auto decimal = magnitude >= kFixedFrom ? ShortDecimal(magnitude) : std::nullopt;
+  if (decimal) {
+    // Most amounts have a short decimal text: its digits the quick way.
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, decimal->digits).ptr;
+    std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    const auto places = static_cast<std::size_t>(decimal->places);
+    if (value < 0) out += '-';
+    if (digits.size() <= places) {
+      out += "0.";
+      out.append(places - digits.size(), '0');
+      out += digits;
+    } else {
+      out += digits.substr(0, digits.size() - places);
+      if (places > 0) {
+        out += '.';
+        out += digits.substr(digits.size() - places);
+      }
+    }
     return;
   }
   const auto format = magnitude >= kFixedFrom && magnitude < kFixedBelow
