@@ -12,16 +12,6 @@ using namespace renttest;
 using runtime::Key;
 namespace scan = runtime::scan;
 
-// A prompt on row 22 from `column`: black on white, each "=" red on white.
-::testing::AssertionResult PromptHolds(const runtime::Console& c, const std::string& text,
-                                       int column = 10) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool hint = text[i] == '=';
-    auto r = screen::Holds(c, 22, column + int(i), std::string(1, text[i]), hint ? 4 : 0, 7);
-    if (!r) return r;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // The screen at the start of every record of the entry form: the title band,
 // the cleared work area with the labels, the note line, the address template.
@@ -143,7 +133,7 @@ TEST(RentalEntry, ScreenFieldByFieldAndTheLinesWritten) {
     EXPECT_TRUE(screen::Holds(c, 18, 60, "$      900", 7, 0));
     EXPECT_TRUE(screen::Holds(c, 20, 28, "$      300", 7, 0));
     EXPECT_TRUE(screen::Holds(c, 20, 60, "$     -200", 7, 0));
-    EXPECT_TRUE(PromptHolds(c, kEntryPrompt));
+    EXPECT_TRUE(screen::PromptHolds(c, kEntryPrompt));
     EXPECT_EQ(p.tones(), std::vector<headless::Tone>{kShortBeep});
     EXPECT_TRUE(screen::MatchesGolden(c, "rental_entry_prompt"));
     // Nothing is written before the first save.
@@ -217,7 +207,7 @@ TEST(RentalEntry, OtherKeysAtThePromptSoundTheAlarmAndLeaveIt) {
   });
   // c runs a correction pass; the prompt is then written again with its beep.
   p.Keys("c").Keys("          ").Then([&] {
-    EXPECT_TRUE(PromptHolds(c, kEntryPrompt));
+    EXPECT_TRUE(screen::PromptHolds(c, kEntryPrompt));
     EXPECT_EQ(p.tones(), (std::vector<headless::Tone>{kShortBeep, kShortBeep}));
   });
   p.Keys("l").Then([&] { EXPECT_EQ(run.folder.Read(kData), kElmLine); });
@@ -234,7 +224,7 @@ TEST(RentalEntry, CorrectionPassTakesOnlyFieldsOpenedByEnter) {
   p.Then([&] { p.ClearTones(); });
   p.Keys("C").Then([&] {
     // 63 blanks, then the prompt with its red "=", and the beep.
-    EXPECT_TRUE(PromptHolds(c, kCorrectPrompt));
+    EXPECT_TRUE(screen::PromptHolds(c, kCorrectPrompt));
     EXPECT_TRUE(screen::Holds(c, 22, 72, " ", 0, 7));
     EXPECT_EQ(p.tones(), std::vector<headless::Tone>{kShortBeep});
     EXPECT_TRUE(screen::Holds(c, 10, 11, "*", 31, 0));
@@ -280,7 +270,7 @@ TEST(RentalEntry, CorrectionPassTakesOnlyFieldsOpenedByEnter) {
   p.Keys("q").Then([&] {
     EXPECT_TRUE(screen::Holds(c, 20, 11, " ", 7, 0));
     EXPECT_TRUE(screen::Holds(c, 20, 60, "$     -100", 7, 0));
-    EXPECT_TRUE(PromptHolds(c, kEntryPrompt));
+    EXPECT_TRUE(screen::PromptHolds(c, kEntryPrompt));
     EXPECT_EQ(p.tones(), (std::vector<headless::Tone>{kShortBeep, kShortBeep}));
   });
   // A pass in which nothing is changed still shows the profit again.

@@ -15,22 +15,13 @@ using namespace renttest;
 using runtime::Key;
 namespace scan = runtime::scan;
 
-::testing::AssertionResult PromptHolds(const runtime::Console& c, const std::string& text,
-                                       int column = 10) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool hint = text[i] == '=';
-    auto r = screen::Holds(c, 22, column + int(i), std::string(1, text[i]), hint ? 4 : 0, 7);
-    if (!r) return r;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // The end prompt: the row blanked, blinking red stars at 29 and 52, the
 // text at 31 with its "=" red.
 void CheckEndPrompt(const runtime::Console& c) {
   EXPECT_TRUE(screen::Holds(c, 22, 10, Blanks(19), 0, 7));
   EXPECT_TRUE(screen::Holds(c, 22, 29, "* ", 20, 7));
-  EXPECT_TRUE(PromptHolds(c, "ESC = RETURN TO MENU", 31));
+  EXPECT_TRUE(screen::PromptHolds(c, "ESC = RETURN TO MENU", 31));
   EXPECT_TRUE(screen::Holds(c, 22, 51, " *", 20, 7));
   EXPECT_TRUE(screen::Holds(c, 22, 53, Blanks(19), 0, 7));
 }
@@ -79,7 +70,7 @@ TEST(RentalReview, KeepsDeletesAndChangesRecords) {
     EXPECT_TRUE(screen::Holds(c, 20, 28, "$      300", 7, 0));
     EXPECT_TRUE(screen::Holds(c, 20, 60, "$    3,500", 7, 0));
     // No note line; the prompt makes no sound.
-    EXPECT_TRUE(PromptHolds(c, kReviewPrompt));
+    EXPECT_TRUE(screen::PromptHolds(c, kReviewPrompt));
     EXPECT_TRUE(p.tones().empty());
     EXPECT_TRUE(screen::MatchesGolden(c, "rental_review_record"));
   });
@@ -101,7 +92,7 @@ TEST(RentalReview, KeepsDeletesAndChangesRecords) {
   });
   // c corrects it: the prompt with its beep, then the markers.
   p.Keys("c").Then([&] {
-    EXPECT_TRUE(PromptHolds(c, kCorrectPrompt));
+    EXPECT_TRUE(screen::PromptHolds(c, kCorrectPrompt));
     EXPECT_EQ(p.tones(), std::vector<headless::Tone>{kShortBeep});
     EXPECT_TRUE(screen::Holds(c, 10, 11, "*", 31, 0));
   });
@@ -112,15 +103,15 @@ TEST(RentalReview, KeepsDeletesAndChangesRecords) {
   p.Line("5").Then([&] {
     EXPECT_TRUE(screen::Holds(c, 20, 28, "$        5", 7, 0));
     EXPECT_TRUE(screen::Holds(c, 20, 60, "$        5", 7, 0));
-    EXPECT_TRUE(PromptHolds(c, kChangePrompt));
+    EXPECT_TRUE(screen::PromptHolds(c, kChangePrompt));
     EXPECT_EQ(p.tones(), std::vector<headless::Tone>{kShortBeep});
   });
   // C again runs a second pass; then any key keeps the changed record.
   p.Keys("C").Then([&] {
-    EXPECT_TRUE(PromptHolds(c, kCorrectPrompt));
+    EXPECT_TRUE(screen::PromptHolds(c, kCorrectPrompt));
     EXPECT_EQ(p.tones(), (std::vector<headless::Tone>{kShortBeep, kShortBeep}));
   });
-  p.Keys("          ").Then([&] { EXPECT_TRUE(PromptHolds(c, kChangePrompt)); });
+  p.Keys("          ").Then([&] { EXPECT_TRUE(screen::PromptHolds(c, kChangePrompt)); });
   p.Keys("D").Then([&] {
     // The end: the data file is untouched until ESC.
     CheckEndPrompt(c);

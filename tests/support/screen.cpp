@@ -52,6 +52,16 @@ std::string Colour(const runtime::Console& c, int row, int column) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult PromptHolds(const runtime::Console& c, const std::string& text,
+                                       int column) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool hint = text[i] == '=';
+    auto r = Holds(c, 22, column + static_cast<int>(i), std::string(1, text[i]), hint ? 4 : 0, 7);
+    if (!r) return r;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::string Picture(const runtime::Console& c) {
   std::ostringstream out;
   for (int row = 1; row <= runtime::kRows; ++row) out << Text(c, row) << "|\n";

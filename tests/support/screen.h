@@ -21,6 +21,10 @@ std::string Colour(const runtime::Console& c, int row, int column);
 ::testing::AssertionResult Holds(const runtime::Console& c, int row, int column,
                                  const std::string& text, int foreground, int background);
 
+// A prompt on row 22 from `column`: black on white, each "=" red on white.
+::testing::AssertionResult PromptHolds(const runtime::Console& c, const std::string& text,
+                                       int column = 10);
+
 // The whole screen: 25 rows of glyphs, then 25 rows with one legend letter a
 // cell for its colours, the legend spelled out as "letter=fg/bg".
 std::string Picture(const runtime::Console& c);
