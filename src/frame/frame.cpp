@@ -31,29 +31,14 @@ std::string WaitKey(Frame& f) {
 
 std::string ClockTextFor(const std::string& timeOfDay) {
   const int h = std::stoi(timeOfDay.substr(0, 2));
-  const std::string minutes = timeOfDay.substr(3, 2);
-  std::string hour;
-  std::string suffix;
-  if (h == 0) {
-    hour = "12:";
-    suffix = " AM";  // half past midnight is 12:30 AM
-  } else if (h < 10) {
-    hour = " " + std::to_string(h) + ":";
-    suffix = " AM";
-  } else if (h < 12) {
-    hour = std::to_string(h) + ":";
-    suffix = " AM";
-  } else if (h == 12) {
-    hour = "12:";
-    suffix = " PM";  // half past noon is 12:30 PM
-  } else if (h < 22) {
-    hour = " " + std::to_string(h - 12) + ":";
-    suffix = " PM";
-  } else {
-    hour = std::to_string(h - 12) + ":";
-    suffix = " PM";
-  }
-  return hour + minutes + suffix;
+  // Half past noon is 12:30 PM, half past midnight 12:30 AM.
+  const int hour = h % 12 == 0 ? 12 : h % 12;
+  std::string text(hour < 10 ? " " : "");
+  text += std::to_string(hour);
+  text += ':';
+  text += timeOfDay.substr(3, 2);
+  text += h < 12 ? " AM" : " PM";
+  return text;
 }
 
 void RefreshClock(Frame& f) {
