@@ -65,7 +65,7 @@ void ErrorTrap(Frame& f, bool passOver, const std::function<void()>& step) {
     number = runtime::kInternalError;
   }
   // The abandoned routines leave no channel open behind them.
-  f.rt.FileClose();
+  f.rt.FileCloseAfterFailure();
   if (passOver && number == runtime::kFileNotFound) return;
   ErrorScreen(f, number);
 }

@@ -58,7 +58,7 @@ void AlarmTone(Frame& f) {
 }
 
 void ErrorScreen(Frame& f, int number) {
-  f.rt.FileClose();
+  f.rt.FileCloseAfterFailure();
   f.rt.ConsoleSetCursor(1, 1);
   f.rt.ConsoleSetColours(14, 0);
   f.rt.ConsoleWrite(" SAVE THIS NUMBER -");

@@ -9,6 +9,14 @@ namespace runtime {
 Runtime::Runtime(Platform& platform, const std::string& folder)
     : platform_(platform), files_(folder) {}
 
+void Runtime::FileCloseAfterFailure() noexcept {
+  try {
+    files_.Close();
+  } catch (const RunError&) {
+    // Every channel is closed all the same; the first failure stands.
+  }
+}
+
 void Runtime::ConsoleWriteInteger(std::int16_t value) { console_.Write(std::to_string(value)); }
 
 void Runtime::ConsoleWriteFormatted(std::string_view layout, double value) {
@@ -104,7 +112,7 @@ void RunProgramMain(Runtime& runtime, const std::function<void(Runtime&)>& routi
     routine(runtime);
   } catch (const ProgramEnded&) {
   }
-  runtime.FileClose();
+  runtime.FileCloseAfterFailure();
   runtime.platform().Finish(runtime.console());
 }
 

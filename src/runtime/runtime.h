@@ -63,6 +63,10 @@ class Runtime {
   bool FileAtEnd(int channel) { return files_.AtEnd(channel); }
   void FileSync(int channel) { files_.Sync(channel); }
   void FileClose(std::initializer_list<int> channels = {}) { files_.Close(channels); }
+  // Closes every channel on the way out after a failure: what a channel
+  // still held back is dropped without a further error, so that the error
+  // shown is the one that ended the step.
+  void FileCloseAfterFailure() noexcept;
 
   // File management
   void FileDelete(const std::string& name) { files_.Delete(name); }

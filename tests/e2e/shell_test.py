@@ -8,6 +8,7 @@ its review form fails as a missing file does).
 """
 
 import os
+import re
 import shutil
 import signal
 import stat
@@ -42,7 +43,11 @@ class ShellTest(unittest.TestCase):
         return term
 
     def menu(self, term):
-        return term.wait_for_text(TITLE)
+        # The whole menu, down to its clock line written after the title.
+        return term.wait_for(
+            lambda s: TITLE in s and s.cell(25, 80).char == "\u2593"
+            and re.match(r"^(1[0-2]| [1-9]):[0-5]\d [AP]M$", s.text(5, 65, 8)),
+            what="the whole action menu")
 
     def test_menu_on_the_terminal(self):
         term = self.start()

@@ -9,6 +9,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -49,7 +50,7 @@ class SuiteTest(unittest.TestCase):
         term.wait_for_text("PHYSICAL ADDRESS:")
         fields(term, ["12 Elm St", "Springfield", "il", "62701", "Jo Doe", "01-02-90", "r",
                       "800", "900", "300"])
-        screen = term.wait_for_text("F = FINISHED HERE")
+        screen = term.wait_for_screen("F = FINISHED HERE")
         self.assertEqual(screen.text(20, 60, 10), "$     -200")
         term.keys("l")
         term.wait_until_gone("Springfield")
@@ -69,10 +70,11 @@ class SuiteTest(unittest.TestCase):
         screen = term.wait_for_text("D = DELETE THIS RECORD")
         self.assertEqual(screen.text(10, 30, 9), "12 Elm St")
         term.keys("Space")
-        screen = term.wait_for_text('9 Oak Ave, Apt "B"')
-        self.assertEqual(screen.text(20, 60, 10), "$    3,550")
+        screen = term.wait_for(lambda s: s.text(20, 60, 10) == "$    3,550",
+                               what="the second record's profit")
+        self.assertEqual(screen.text(10, 30, 18), '9 Oak Ave, Apt "B"')
         term.keys("Space")
-        screen = term.wait_for_text("ESC = RETURN TO MENU")
+        screen = term.wait_for_screen("ESC = RETURN TO MENU")
         star = screen.cell(22, 29)
         self.assertEqual((star.char, star.fg, star.bg, star.blink),
                          ("*", pc_colour(4), pc_colour(7), True))
@@ -99,7 +101,9 @@ class SuiteTest(unittest.TestCase):
         term.keys("F")
         term.wait_for_text("A  - ENTER INFORMATION")
         term.keys("Escape")
-        screen = term.wait_for_text("P E R S O N A L   L I A B I L I T I E S   M E N U")
+        screen = term.wait_for(
+            lambda s: "RETURN TO MAIN MENU" in s and s.cell(25, 80).char == "\u2593",
+            what="the whole liabilities menu")
         # The menu drawn in full again: every item, the date, the blue fill.
         for text in ["NOTES DUE TO BANKS", "ALL OTHER NOTES DUE", "ALL CREDIT CARD DEBTS",
                      "ALL OTHER DEBTS DUE", "ALL PAST DUE TAXES", "AS ENDORSER / CO-MAKER",
@@ -112,6 +116,33 @@ class SuiteTest(unittest.TestCase):
         self.assertEqual(self.data_file("CO-MAKER.DAT"),
                          b'"Sam Poe","05-06-91","12-345","First Bank","1 Main St","Decatur",'
                          b'"IL","62521",5000,4200\r\n')
+
+    def test_error_number_stays_in_view_after_the_end(self):
+        # A terminal of exactly 80 by 25: the error screen's first rows must
+        # still be in view once the program has ended and the shell is back.
+        term = self.start("OWEDMENU")
+        term.wait_for_text("P E R S O N A L   L I A B I L I T I E S   M E N U")
+        term.keys("Escape")  # ZOL is no program of this suite
+        term.wait_for_end()
+        screen = term.wait_for_text(" SAVE THIS NUMBER -53")
+        self.assertEqual(screen.find(" SAVE THIS NUMBER -53"), (1, 1))
+        self.assertEqual(screen.text(2, 1, 23), " NOTIFY VELTRADO <---- ")
+        self.assertTrue(term.tty_modes_restored())
+
+    def test_control_and_alt_keys_are_keys_like_any_other(self):
+        term = self.start("LETSTEAD")
+        before = term.wait_for_screen("RENTAL PROPERTIES")
+        # Ctrl-C, Ctrl-backslash, Ctrl-S and Alt with a command letter: each
+        # only sounds the alarm.
+        for number, key in enumerate(["C-c", "C-\\", "C-s", "M-a", "M-b"], start=1):
+            term.keys(key)
+            term.wait_for_bells(number)
+            time.sleep(0.5)  # the alarm's seven tones
+        self.assertFalse(term.ended())
+        self.assertEqual(str(term.screen()), str(before))
+        # The program still takes its keys.
+        term.keys("a")
+        term.wait_for_text("PHYSICAL ADDRESS:")
 
 
 if __name__ == "__main__":

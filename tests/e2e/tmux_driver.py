@@ -297,6 +297,13 @@ class Terminal:
     def wait_for_text(self, text, timeout=10.0):
         return self.wait_for(lambda s: text in s, timeout, repr(text))
 
+    def wait_for_screen(self, text, timeout=10.0):
+        """The first screen that holds `text` and is drawn to its last row: a
+        program's drawing reaches the terminal row by row, and may be looked
+        at half way."""
+        return self.wait_for(lambda s: text in s and s.cell(25, 80).char != " ", timeout,
+                             "%r on a whole screen" % text)
+
     def wait_until_gone(self, text, timeout=10.0):
         return self.wait_for(lambda s: text not in s, timeout, "%r to go" % text)
 

@@ -53,11 +53,11 @@ TEST(TerminalKeys, KeysAsThePcGaveThem) {
       {false, U'\u263a', Key::Char(1)},
       {false, U'\u00a0', Key::Char(255)},
       // characters the code page lacks, and the glyphs of LF and CR
-      {false, U'\u20ac', std::nullopt},
-      {false, U'\u2603', std::nullopt},
-      {false, 0x85, std::nullopt},
-      {false, U'\u25d9', std::nullopt},
-      {false, U'\u266a', std::nullopt},
+      {false, U'\u20ac', Key::Extended(0)},
+      {false, U'\u2603', Key::Extended(0)},
+      {false, 0x85, Key::Extended(0)},
+      {false, U'\u25d9', Key::Extended(0)},
+      {false, U'\u266a', Key::Extended(0)},
       // keys without a character, by their scan codes
       {true, KEY_UP, Key::Extended(72)},
       {true, KEY_DOWN, Key::Extended(80)},
@@ -187,12 +187,13 @@ TEST(TerminalScreenText, GlyphsInColoursAndNoControlCharacters) {
   grid[0][1] = {0, runtime::Attribute(4, 7)};   // code 0 shows blank
   grid[0][2] = {7, runtime::Attribute(4, 7)};   // no bell
   grid[0][3] = {178, runtime::Attribute(0, 7)};
-  grid[24][79] = {'Z', runtime::Attribute(31, 1)};  // blinking bright white on blue
+  grid[23][79] = {'Z', runtime::Attribute(31, 1)};  // blinking bright white on blue
+  grid[24][0] = {'L', runtime::Attribute(7, 0)};     // the last row is the shell's
   const std::string text = runtime::terminal::ScreenText(grid, ColourDepth::Sixteen, true);
   EXPECT_EQ(text.rfind("\x1b[0;31;47m\u2190 \u2022\x1b[0;30;47m\u2593\x1b[0;37;40m ", 0), 0u)
       << text.substr(0, 60);
   EXPECT_NE(text.find("\x1b[0;5;97;44mZ\x1b[0m\n"), std::string::npos);
-  // 25 lines, each ending with the colours reset; every ESC starts an SGR.
+  // 24 lines, each ending with the colours reset; every ESC starts an SGR.
   std::size_t lines = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -206,7 +207,8 @@ TEST(TerminalScreenText, GlyphsInColoursAndNoControlCharacters) {
       EXPECT_GE(c, 0x20) << "control character " << int(c) << " at " << i;
     }
   }
-  EXPECT_EQ(lines, 25u);
+  EXPECT_EQ(lines, 24u);
+  EXPECT_EQ(text.find('L'), std::string::npos);
   // Eight colours: bright as bold.
   const std::string eight = runtime::terminal::ScreenText(grid, ColourDepth::Eight, true);
   EXPECT_NE(eight.find("\x1b[0;5;1;37;44mZ"), std::string::npos);

@@ -160,13 +160,18 @@ TEST_F(TerminalOnPty, KeysFromWhatTheTerminalSends) {
     // Nothing of the sequence is left over as further keys.
     EXPECT_FALSE(platform->WaitKey(60ms)) << c.bytes + 1;
   }
-  // A character the code page lacks is not taken.
+  // A character the code page lacks is a key that gives no character.
   EXPECT_EQ(Press("\xe2\x82\xac"
                   "b"),
-            Key::Char('b'));
-  // ESC and a letter sent together stay two keys.
-  EXPECT_EQ(Press("\x1bx"), Key::Control(27));
-  EXPECT_EQ(platform->WaitKey(500ms), Key::Char('x'));
+            Key::Extended(0));
+  EXPECT_EQ(platform->WaitKey(500ms), Key::Char('b'));
+  // ESC and a letter sent together are Alt with the letter: one key that
+  // gives no character, never ESC and a command letter.
+  EXPECT_EQ(Press("\x1bx"), Key::Extended(0));
+  EXPECT_FALSE(platform->WaitKey(60ms));
+  // ESC twice stays two ESCs.
+  EXPECT_EQ(Press("\x1b\x1b"), Key::Control(27));
+  EXPECT_EQ(platform->WaitKey(500ms), Key::Control(27));
 }
 
 TEST_F(TerminalOnPty, WaitsForAKeyUpToTheTimeout) {

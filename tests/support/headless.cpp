@@ -131,7 +131,7 @@ void Run::Start(const std::function<void(runtime::Runtime&)>& routine) {
     runtime::RunProgramMain(*runtime_, routine);
   } catch (const ScriptExhausted&) {
     exhausted_ = true;
-    runtime_->FileClose();
+    runtime_->FileCloseAfterFailure();
   }
 }
 

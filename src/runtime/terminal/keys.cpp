@@ -92,7 +92,10 @@ std::optional<Key> KeyFor(bool functionKey, std::uint32_t code) {
   }
   if (code < 32) return Key::Control(static_cast<std::uint8_t>(code));
   if (const auto c = UnicodeToCp437(static_cast<char32_t>(code))) return Key::Char(*c);
-  return std::nullopt;
+  // A character the code page lacks is still a key pressed: one that gives
+  // no character of the program's, so it matches no command and is never
+  // taken into a text.
+  return Key::Extended(0);
 }
 
 }  // namespace runtime::terminal

@@ -9,7 +9,8 @@ namespace runtime::terminal {
 
 // The key for what the curses key reader gave: `functionKey` when it gave a
 // key code (arrows, function keys, keypad keys), otherwise `code` is the
-// typed character. Nothing for a character that code page 437 lacks.
+// typed character. A character that code page 437 lacks is a key that gives
+// no character (Extended 0); nothing for what is no key (a resize, a mouse).
 std::optional<Key> KeyFor(bool functionKey, std::uint32_t code);
 
 }  // namespace runtime::terminal

@@ -132,7 +132,11 @@ void AppendLocaleChar(std::string& out, char32_t c) {
 
 std::string ScreenText(const Console::Grid& grid, ColourDepth depth, bool utf8) {
   std::string out;
-  for (const auto& row : grid) {
+  // The last row is left to the shell's prompt: printed with its line end it
+  // would scroll a terminal of 25 rows by one, and the first rows, where the
+  // error screen stands, would go out of view.
+  for (std::size_t r = 0; r + 1 < grid.size(); ++r) {
+    const auto& row = grid[r];
     int current = -1;
     for (const Cell& cell : row) {
       if (cell.attribute != current) {

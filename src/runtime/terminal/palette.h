@@ -49,7 +49,8 @@ class Palette {
 
 // The screen as lines of text for the terminal's normal screen: UTF-8 when
 // `utf8`, otherwise the characters of the locale in force ('?' for one it
-// lacks); colours as SGR sequences, reset at every line end.
+// lacks); colours as SGR sequences, reset at every line end. The last row
+// is left out, for the shell to write its prompt there.
 std::string ScreenText(const Console::Grid& grid, ColourDepth depth, bool utf8);
 
 }  // namespace runtime::terminal

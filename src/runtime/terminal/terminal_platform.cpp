@@ -106,7 +106,10 @@ TerminalPlatform::TerminalPlatform(std::FILE* out, std::FILE* in, const char* te
         "The terminal named by TERM is not known: the program cannot show its screen.");
   Select();
   set_escdelay(kEscapeDelayMs);
-  cbreak();
+  // Raw: Ctrl-C, Ctrl-\, Ctrl-Z, Ctrl-S and Ctrl-Q are keys like any other,
+  // as on the PC, not signals or flow control that would end the program
+  // or freeze its screen in the middle of a record.
+  raw();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
@@ -312,17 +315,19 @@ std::optional<Key> TerminalPlatform::WaitKey(std::chrono::milliseconds timeout) 
 bool TerminalPlatform::SwallowEscapeSequence() {
   // The key reader has already waited for what follows an ESC; what came
   // with it stands ready. A sequence that no key of the terminal's is known
-  // by is still a key: one that matches no command.
+  // by, or an Alt chord, is still a key: one that matches no command.
   wint_t next = 0;
   const int status = wget_wch(stdscr, &next);
   if (status == ERR) return false;
-  if (status != OK || (next != L'[' && next != L'O')) {
-    if (status == KEY_CODE_YES) {
-      ungetch(static_cast<int>(next));
-    } else {
-      unget_wch(static_cast<wchar_t>(next));
-    }
+  if (status == OK && next == 27) {
+    unget_wch(static_cast<wchar_t>(next));  // ESC twice: two keys
     return false;
+  }
+  if (status != OK || (next != L'[' && next != L'O')) {
+    // What the terminal sends for Alt with a key: ESC, then the key at once.
+    // On the PC such a chord gave no character; it is one key that matches
+    // no command, never ESC followed by a command letter.
+    return true;
   }
   const bool controlSequence = next == L'[';
   for (int i = 0; i < 16; ++i) {
