@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -212,6 +213,20 @@ TEST(TerminalScreenText, GlyphsInColoursAndNoControlCharacters) {
   // Eight colours: bright as bold.
   const std::string eight = runtime::terminal::ScreenText(grid, ColourDepth::Eight, true);
   EXPECT_NE(eight.find("\x1b[0;5;1;37;44mZ"), std::string::npos);
+}
+
+TEST(TerminalScreenText, ASmallerWindowGetsWhatItHoldsOfEachRow) {
+  auto grid = BlankGrid();
+  for (auto& row : grid) row.fill({'x', runtime::Attribute(7, 0)});
+  const std::string text = runtime::terminal::ScreenText(grid, ColourDepth::Sixteen, true, 20, 60);
+  std::size_t lines = 0;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    ++lines;
+    const std::string line = text.substr(start, end - start);
+    EXPECT_EQ(std::count(line.begin(), line.end(), 'x'), 60) << "line " << lines;
+  }
+  EXPECT_EQ(lines, 19u);  // the window's last row left to the shell
 }
 
 TEST(TerminalLaunch, OnlyAProgramOfThatNameInTheFolder) {

@@ -268,9 +268,10 @@ TEST_F(TerminalOnPty, EndingSignalEndsTheWaitsAndRestoresTheTerminal) {
   EXPECT_TRUE(modes.c_lflag & ECHO);
 }
 
-TEST_F(TerminalOnPty, HangupWritesNothingMore) {
+TEST_F(TerminalOnPty, HangupWritesNothingMoreOnceTheTerminalIsGone) {
   Start();
   Show();
+  pty->Hangup();
   runtime::terminal::NoteSignal(SIGHUP);
   console.SetCursor(5, 5);
   console.Write("NOT SHOWN");
@@ -278,7 +279,20 @@ TEST_F(TerminalOnPty, HangupWritesNothingMore) {
   EXPECT_THROW(platform->WaitKey(5000ms), ProgramEnded);
   platform->Finish(console);
   platform.reset();
-  EXPECT_EQ(pty->Take(), "");
+}
+
+TEST_F(TerminalOnPty, HangupSignalWithTheTerminalStillThereRestoresIt) {
+  Start();
+  console.SetCursor(10, 32);
+  console.Write("RENTAL PROPERTIES");
+  Show();
+  runtime::terminal::NoteSignal(SIGHUP);  // sent by hand: the terminal stays
+  EXPECT_THROW(platform->WaitKey(5000ms), ProgramEnded);
+  platform->Finish(console);
+  EXPECT_NE(pty->Take().find("RENTAL PROPERTIES"), std::string::npos);
+  const termios modes = pty->Modes();
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
 }
 
 TEST_F(TerminalOnPty, TerminalGoneEndsTheWait) {

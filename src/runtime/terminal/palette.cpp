@@ -1,5 +1,7 @@
 #include "runtime/terminal/palette.h"
 
+#include <algorithm>
+
 #include <climits>
 #include <cwchar>
 
@@ -130,15 +132,20 @@ void AppendLocaleChar(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::string ScreenText(const Console::Grid& grid, ColourDepth depth, bool utf8) {
+std::string ScreenText(const Console::Grid& grid, ColourDepth depth, bool utf8, int windowRows,
+                       int windowColumns) {
   std::string out;
   // The last row is left to the shell's prompt: printed with its line end it
   // would scroll a terminal of 25 rows by one, and the first rows, where the
-  // error screen stands, would go out of view.
-  for (std::size_t r = 0; r + 1 < grid.size(); ++r) {
-    const auto& row = grid[r];
+  // error screen stands, would go out of view. A smaller window gets as much
+  // of each row as it holds, so that no row runs over into the next.
+  const int rows = std::min<int>(static_cast<int>(grid.size()), windowRows) - 1;
+  const int columns = std::min<int>(kColumns, windowColumns);
+  for (int r = 0; r < rows; ++r) {
+    const auto& row = grid[static_cast<std::size_t>(r)];
     int current = -1;
-    for (const Cell& cell : row) {
+    for (int c = 0; c < columns; ++c) {
+      const Cell& cell = row[static_cast<std::size_t>(c)];
       if (cell.attribute != current) {
         current = cell.attribute;
         AppendSgr(out, cell.attribute, depth);

@@ -51,6 +51,7 @@ class Palette {
 // `utf8`, otherwise the characters of the locale in force ('?' for one it
 // lacks); colours as SGR sequences, reset at every line end. The last row
 // is left out, for the shell to write its prompt there.
-std::string ScreenText(const Console::Grid& grid, ColourDepth depth, bool utf8);
+std::string ScreenText(const Console::Grid& grid, ColourDepth depth, bool utf8,
+                       int windowRows = kRows, int windowColumns = kColumns);
 
 }  // namespace runtime::terminal

@@ -104,6 +104,19 @@ TerminalPlatform::TerminalPlatform(std::FILE* out, std::FILE* in, const char* te
   if (!screen_)
     throw std::runtime_error(
         "The terminal named by TERM is not known: the program cannot show its screen.");
+  {
+    // A terminal that cannot place its cursor (TERM=dumb) cannot show a
+    // screen of fixed rows and columns either.
+    const char* move = tigetstr(const_cast<char*>("cup"));
+    if (move == nullptr || move == reinterpret_cast<char*>(-1)) {
+      endwin();
+      delscreen(screen_);
+      screen_ = nullptr;
+      throw std::runtime_error(
+          "The terminal named by TERM cannot place its cursor: the program cannot show its "
+          "screen.");
+    }
+  }
   Select();
   set_escdelay(kEscapeDelayMs);
   // Raw: Ctrl-C, Ctrl-\, Ctrl-Z, Ctrl-S and Ctrl-Q are keys like any other,
@@ -142,7 +155,17 @@ TerminalPlatform::~TerminalPlatform() {
 
 void TerminalPlatform::Select() const { set_term(screen_); }
 
-bool TerminalPlatform::Silent() const { return terminalGone_ || terminal::HangupPending(); }
+bool TerminalPlatform::Silent() const {
+  if (terminalGone_) return true;
+  if (!terminal::HangupPending()) return false;
+  // A hang-up signal sent by hand leaves the terminal there, to be put back
+  // in order; only a terminal that is really gone is written no more.
+  pollfd fds[2] = {{fileno(out_), POLLOUT, 0}, {inFd_, POLLIN, 0}};
+  if (::poll(fds, 2, 0) < 0) return true;
+  for (const pollfd& fd : fds)
+    if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+  return false;
+}
 
 void TerminalPlatform::CheckEnd() {
   if (terminalGone_ || terminal::PendingEnd() != 0) throw ProgramEnded{};
@@ -421,10 +444,14 @@ void TerminalPlatform::Finish(Console& console) {
   finished_ = true;
   speaker_.Close();
   if (Silent()) return;  // the terminal is gone: nothing more is written
+  int rows = 0;
+  int columns = 0;
+  getmaxyx(stdscr, rows, columns);
   endwin();
   // The last screen stays standing on the terminal's normal screen, above
   // whatever the shell writes next.
-  const std::string text = terminal::ScreenText(console.grid(), palette_.depth(), utf8_);
+  const std::string text =
+      terminal::ScreenText(console.grid(), palette_.depth(), utf8_, rows, columns);
   std::fwrite(text.data(), 1, text.size(), out_);
   std::fflush(out_);
 }
