@@ -144,6 +144,19 @@ class SuiteTest(unittest.TestCase):
         term.keys("a")
         term.wait_for_text("PHYSICAL ADDRESS:")
 
+    def test_keys_typed_while_a_tone_sounds_keep_their_order_and_kind(self):
+        term = self.start("LETSTEAD")
+        term.wait_for_screen("RENTAL PROPERTIES")
+        # While the alarm for x sounds, ESC and then another x: ESC is read as
+        # ESC (no assets menu beside it: the program ends), not as Alt with x.
+        term.keys("x")
+        time.sleep(0.05)
+        term.keys("Escape")
+        time.sleep(0.1)
+        term.keys("x")
+        term.wait_for_end()
+        self.assertTrue(term.tty_modes_restored())
+
 
 if __name__ == "__main__":
     unittest.main()

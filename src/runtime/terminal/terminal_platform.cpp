@@ -293,12 +293,8 @@ void TerminalPlatform::Relayout() {
   doupdate();
 }
 
-std::optional<Key> TerminalPlatform::WaitKey(std::chrono::milliseconds timeout) {
-  Select();
-  const auto deadline = Clock::now() + std::max(timeout, std::chrono::milliseconds{0});
-  bool hungUp = false;
+std::optional<Key> TerminalPlatform::ReadyKey() {
   for (;;) {
-    CheckEnd();
     if (terminal::TakeResize()) {
       struct winsize size {};
       if (::ioctl(fileno(out_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
@@ -307,18 +303,38 @@ std::optional<Key> TerminalPlatform::WaitKey(std::chrono::milliseconds timeout) 
     }
     wint_t code = 0;
     const int status = wget_wch(stdscr, &code);
-    if (status != ERR) {
-      const bool functionKey = status == KEY_CODE_YES;
-      if (functionKey && code == KEY_RESIZE) {
-        Relayout();
-        continue;
-      }
-      if (tooSmall_) continue;  // typed at a screen the user cannot see
-      const auto key = terminal::KeyFor(functionKey, static_cast<std::uint32_t>(code));
-      if (key == Key::Control(27) && SwallowEscapeSequence()) return Key::Extended(0);
-      if (key) return key;
+    if (status == ERR) return std::nullopt;
+    const bool functionKey = status == KEY_CODE_YES;
+    if (functionKey && code == KEY_RESIZE) {
+      Relayout();
       continue;
     }
+    if (tooSmall_) continue;  // typed at a screen the user cannot see
+    const auto key = terminal::KeyFor(functionKey, static_cast<std::uint32_t>(code));
+    if (key == Key::Control(27) && SwallowEscapeSequence()) return Key::Extended(0);
+    if (key) return key;
+  }
+}
+
+void TerminalPlatform::TakeTypedKeys() {
+  // Keys typed while a tone sounds are read as they come, so that an ESC
+  // and the key after it stay two keys and are not taken for one Alt chord
+  // when the program gets to them.
+  while (const auto key = ReadyKey()) typedAhead_.push_back(*key);
+}
+
+std::optional<Key> TerminalPlatform::WaitKey(std::chrono::milliseconds timeout) {
+  Select();
+  const auto deadline = Clock::now() + std::max(timeout, std::chrono::milliseconds{0});
+  bool hungUp = false;
+  for (;;) {
+    CheckEnd();
+    if (!typedAhead_.empty()) {
+      const Key key = typedAhead_.front();
+      typedAhead_.pop_front();
+      return key;
+    }
+    if (const auto key = ReadyKey()) return key;
     if (hungUp) {
       // The terminal reported a hang-up and has nothing more to read.
       terminalGone_ = true;
@@ -365,10 +381,14 @@ bool TerminalPlatform::SwallowEscapeSequence() {
 void TerminalPlatform::SleepUntil(Clock::time_point until) {
   for (;;) {
     CheckEnd();
+    TakeTypedKeys();
     const auto now = Clock::now();
     if (now >= until) return;
-    pollfd wake{terminal::WakeDescriptor(), POLLIN, 0};
-    if (::poll(&wake, wake.fd >= 0 ? 1 : 0, PollMs(until - now)) > 0) terminal::DrainWake();
+    pollfd fds[2] = {{terminal::WakeDescriptor(), POLLIN, 0}, {inFd_, POLLIN, 0}};
+    if (::poll(fds, 2, PollMs(until - now)) > 0) {
+      if (fds[0].revents & POLLIN) terminal::DrainWake();
+      if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) terminalGone_ = true;
+    }
   }
 }
 
@@ -385,7 +405,10 @@ void TerminalPlatform::Tone(double hertz, double ticks) {
   const auto start = Clock::now();
   const auto end =
       start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-  const bool sounded = speaker_.Play(hertz, seconds, [this] { CheckEnd(); });
+  const bool sounded = speaker_.Play(hertz, seconds, [this] {
+    CheckEnd();
+    TakeTypedKeys();
+  });
   if (!sounded && seconds > 0) {
     const bool follows = lastToneEnd_ && start - *lastToneEnd_ <= kBellGap;
     if (!follows) RingBell();

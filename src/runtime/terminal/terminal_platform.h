@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,8 @@ class TerminalPlatform : public Platform {
   // After an ESC: takes the rest of an escape sequence that names no known
   // key; true when there was one.
   bool SwallowEscapeSequence();
+  std::optional<Key> ReadyKey();
+  void TakeTypedKeys();
   // Sleeps until `until`, noticing the ending signals meanwhile.
   void SleepUntil(std::chrono::steady_clock::time_point until);
   void RingBell();
@@ -70,6 +73,7 @@ class TerminalPlatform : public Platform {
   Console* console_ = nullptr;  // the screen last shown, drawn again after a resize
   bool tooSmall_ = false;
   bool cursorVisible_ = false;
+  std::deque<Key> typedAhead_;  // keys read while a tone sounded
   bool noticeShown_ = false;
   bool terminalGone_ = false;
   bool finished_ = false;
