@@ -84,6 +84,10 @@ void TypeRecord(Entry& e) {
 }  // namespace
 
 void EntryForm(frame::Frame& f, const FormLayout& layout, std::string& EntryMode) {
+  // A review in another program would replace the data file, with the
+  // records saved here meanwhile, by the records it kept: no review runs in
+  // this folder while records are entered.
+  const auto lock = f.rt.LockFolder(runtime::Files::LockKind::Shared);
   Entry e{f, layout, EntryMode, {}, 1};
   if (layout.startBlanking.enabled) {
     frame::ClearWorkArea(f);

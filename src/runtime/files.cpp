@@ -365,13 +365,13 @@ Files::FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-Files::FolderLock Files::LockFolder() const {
+Files::FolderLock Files::LockFolder(LockKind kind) const {
   if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
   // A descriptor of its own, so that the lock is held by this lock alone and
   // goes with it.
   const int fd = ::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) FailErrno(errno, "cannot lock the data folder");
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (::flock(fd, (kind == LockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
     const int err = errno;
     ::close(fd);
     if (err == EWOULDBLOCK) {

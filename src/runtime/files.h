@@ -43,8 +43,12 @@ class Files {
   // Whether the folder holds an entry of that name: a file or a directory.
   bool Exists(const std::string& name) const;
 
-  // An exclusive lock on the data folder, held from a review's start to its
-  // end; taking it creates no file. Fails with 70 while another holds it.
+  // A lock on the data folder; taking it creates no file. A review holds it
+  // exclusive from its start to its end (it rewrites the data file through
+  // the folder's one scratch file); an entry form holds it shared while it
+  // writes, so that a review in another program cannot replace the data
+  // file under the records it adds. Fails with 70 while another program
+  // holds it in a way that excludes this one.
   class FolderLock {
    public:
     FolderLock() = default;
@@ -56,7 +60,8 @@ class Files {
    private:
     int fd_ = -1;
   };
-  FolderLock LockFolder() const;
+  enum class LockKind { Shared, Exclusive };
+  FolderLock LockFolder(LockKind kind = LockKind::Exclusive) const;
 
  private:
   struct Channel;

@@ -74,7 +74,9 @@ class Runtime {
   void FileReplace(const std::string& from, const std::string& to) { files_.Replace(from, to); }
   // The find-first question: does the folder hold an entry of that name?
   bool DirectoryFindFirst(const std::string& name) const { return files_.Exists(name); }
-  Files::FolderLock LockFolder() const { return files_.LockFolder(); }
+  Files::FolderLock LockFolder(Files::LockKind kind = Files::LockKind::Exclusive) const {
+    return files_.LockFolder(kind);
+  }
 
   // Tone
   void ToneOutput(double hertz, double ticks);

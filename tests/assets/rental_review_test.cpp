@@ -274,6 +274,39 @@ TEST(RentalReview, ASecondReviewOfTheFolderIsRefused) {
   EXPECT_EQ(run.folder.Read(kScratch), old);
 }
 
+// Records entered in one program while another reviews the same folder
+// would be lost when the review replaces the data file: the two exclude
+// each other, and entering in two programs at once is allowed.
+TEST(RentalReview, EntryAndReviewInOneFolderExcludeEachOther) {
+  using Kind = runtime::Files::LockKind;
+  struct Case {
+    Kind held;    // what the other program holds
+    char action;  // what this one asks for
+    bool refused;
+  };
+  for (const Case c : {Case{Kind::Exclusive, 'A', true}, Case{Kind::Exclusive, 'C', true},
+                       Case{Kind::Shared, 'B', true}, Case{Kind::Shared, 'C', false}}) {
+    SCOPED_TRACE(std::string(1, c.action));
+    headless::Run run;
+    run.folder.Write(kData, kOak);
+    runtime::Files other(run.folder.path().string());
+    const auto lock = other.LockFolder(c.held);
+    run.platform.Keys(std::string(1, c.action));
+    if (!c.refused) TypeRecord(run.platform, Typed{});
+    run.platform.Keys("F");
+    StartLetstead(run);
+    if (c.refused) {
+      CheckErrorScreen(run.screen(), 70);
+      EXPECT_EQ(run.folder.Read(kData), kOak);
+      EXPECT_EQ(run.folder.Entries(), (std::vector<std::string>{kData}));
+    } else {
+      EXPECT_TRUE(run.exhausted());
+      EXPECT_EQ(run.folder.Read(kData)->substr(0, kOak.size()), kOak);
+      EXPECT_GT(run.folder.Read(kData)->size(), kOak.size());
+    }
+  }
+}
+
 struct Damaged {
   const char* name;
   std::string bytes;
