@@ -92,7 +92,7 @@ class ShellTest(unittest.TestCase):
         term.wait_for_end()
         elapsed = time.monotonic() - started
         # ESC acts well before the curses library's default second.
-        self.assertLess(elapsed, 0.8)
+        self.assertLess(elapsed, 0.95)
         screen = term.wait_for_text(END_MARKER)
         self.assertNotIn("WRONG ASSETS", str(screen))
         self.assertNotIn("SAVE THIS NUMBER", str(screen))

@@ -152,7 +152,7 @@ class SuiteTest(unittest.TestCase):
         term.keys("x")
         time.sleep(0.05)
         term.keys("Escape")
-        time.sleep(0.1)
+        time.sleep(0.2)  # well past the terminal's escape delay, within the alarm
         term.keys("x")
         term.wait_for_end()
         self.assertTrue(term.tty_modes_restored())
