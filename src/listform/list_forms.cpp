@@ -95,7 +95,6 @@ void EntryForm(frame::Frame& f, const FormLayout& layout, std::string& EntryMode
                 Blanks(layout.startBlanking.row8Blanks));
   }
   DrawTitleBand(f, layout);
-  e.NextRecordNumber = 1;
   for (;;) {
     TypeRecord(e);
     bool nextRecord = false;

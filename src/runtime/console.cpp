@@ -18,7 +18,6 @@ void Console::Clear() {
   column_ = 1;
   pendingWrap_ = false;
   damaged_ = (1u << kRows) - 1;
-  ++version_;
 }
 
 void Console::SetCursor(int row, int column) {
@@ -46,7 +45,6 @@ void Console::NextRow() {
     ++row_;
   } else {
     ScrollUp();
-    ++version_;
   }
 }
 
@@ -78,7 +76,6 @@ void Console::Write(std::string_view text) {
     i += run;
     if (i < text.size()) Put(static_cast<std::uint8_t>(text[i++]));  // the row's last cell
   }
-  ++version_;
 }
 
 void Console::LineEnd() { NextRow(); }
@@ -101,7 +98,6 @@ void Console::EraseBack() {
   }
   grid_[row_ - 1][column_ - 1] = Cell{' ', Attribute(colours_.foreground, colours_.background)};
   damaged_ |= 1u << (row_ - 1);
-  ++version_;
 }
 
 std::uint32_t Console::TakeDamagedRows() {

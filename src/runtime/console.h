@@ -65,8 +65,6 @@ class Console {
 
   const Grid& grid() const { return grid_; }
   const Cell& At(int row, int column) const { return grid_[row - 1][column - 1]; }
-  // Raised by every change; a backend compares it to learn whether to draw.
-  std::uint64_t version() const { return version_; }
   // The rows changed since the backend last asked (bit r-1 for row r).
   std::uint32_t TakeDamagedRows();
 
@@ -81,7 +79,6 @@ class Console {
   int column_ = 1;
   bool pendingWrap_ = false;  // the last write filled column 80
   Colours colours_{};
-  std::uint64_t version_ = 0;
   std::uint32_t damaged_ = (1u << kRows) - 1;
 };
 

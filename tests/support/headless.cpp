@@ -80,7 +80,7 @@ void Platform::SetClock(int year, int month, int day, int hour, int minute, int 
   wallAtStart_ = monotonic_;
 }
 
-void Platform::Present(runtime::Console&) { ++presents_; }
+void Platform::Present(runtime::Console&) {}
 
 std::optional<Key> Platform::WaitKey(std::chrono::milliseconds) {
   while (!script_.empty()) {

@@ -75,7 +75,6 @@ class Platform : public runtime::Platform {
   const std::vector<std::string>& launches() const { return launches_; }
   // Programs that can be started; a name outside the set fails with 53.
   std::set<std::string> available;
-  int presents() const { return presents_; }
 
   // --- runtime::Platform
   void Present(runtime::Console& console) override;
@@ -97,7 +96,6 @@ class Platform : public runtime::Platform {
   std::chrono::milliseconds wallAtStart_{0};  // monotonic_ when the clock was set
   std::vector<headless::Tone> tones_;
   std::vector<std::string> launches_;
-  int presents_ = 0;
   bool finished_ = false;
   bool cursorShown_ = false;
 };

@@ -78,6 +78,16 @@ void DefineCommonKeys() {
     if (key_defined(s.text) == 0) define_key(s.text, s.key);
 }
 
+// The local date or time of day in a strftime format.
+std::string LocalClockText(const char* format) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
 int PollMs(Clock::duration left) {
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
   return static_cast<int>(std::clamp<long long>(ms, 0, 60'000));
@@ -418,23 +428,9 @@ void TerminalPlatform::Tone(double hertz, double ticks) {
   lastToneEnd_ = Clock::now();
 }
 
-std::string TerminalPlatform::DateText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
+std::string TerminalPlatform::DateText() { return LocalClockText("%m-%d-%Y"); }
 
-std::string TerminalPlatform::TimeText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
-}
+std::string TerminalPlatform::TimeText() { return LocalClockText("%H:%M:%S"); }
 
 std::chrono::milliseconds TerminalPlatform::Monotonic() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch());
