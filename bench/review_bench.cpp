@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "programs/registry.h"
 #include "assets/rental.h"
 #include "runtime/record_line.h"
 #include "support/headless.h"
@@ -82,7 +83,7 @@ void BM_ReviewKeepsEveryRecord(benchmark::State& state) {
     // B, one key per record to keep it, ESC at the end.
     run.platform.Keys("B" + std::string(kRecords, ' ') + "\x1b");
     const auto start = Clock::now();
-    run.Start([](runtime::Runtime& rt) { frame::CategoryShell(rt, assets::LetsteadParameters()); });
+    run.Start([](runtime::Runtime& rt) { programs::ProgramNamed("LETSTEAD").Run(rt); });
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(seconds);
     review += seconds;

@@ -17,6 +17,7 @@
 
 #include "e2e/pty_terminal.h"
 #include "frame/category_shell.h"
+#include "programs/registry.h"
 #include "frame/frame.h"
 #include "runtime/runtime.h"
 #include "runtime/terminal/terminal_main.h"
@@ -28,8 +29,8 @@ namespace {
 using namespace std::chrono_literals;
 
 frame::CategoryParameters Letstead() {
-  frame::CategoryParameters p = frame::CategoryRow("LETSTEAD");
-  p.EntryFormModule = [](frame::Frame&, std::string&) {};
+  frame::CategoryParameters p = programs::ProgramNamed("LETSTEAD").Parameters();
+  p.EntryFormModule = [](frame::Frame&, std::string_view) {};
   p.ReviewFormModule = [](frame::Frame&) {};
   return p;
 }

@@ -1,75 +1,62 @@
 #include "assets/rental.h"
 
-#include "listform/list_forms.h"
-
 namespace assets {
 
 using namespace listform;
 
-const FormLayout& RentalLayout() {
-  static const FormLayout layout = [] {
-    namespace R = RentalPropertyRecord;
-    FormLayout l;
-    l.dataFileName = "RENTALS.DAT";
-    l.titleBand = {"*" + std::string(58, ' ') + "*", 11,
-                   "RENTAL INCOME FROM RESIDENTIAL AND COMMERCIAL PROPERTIES", 13};
-    l.startBlanking = {true, 12, 58};
-    l.labels = {
-        {"PHYSICAL ADDRESS:", {10, 12}, {}},
-        {"CITY:", {12, 12}, {}},
-        {"STATE:", {12, 44}, {}},
-        {"ZIP CODE:", {12, 55}, {}},
-        {"TITLE IN NAME OF:", {14, 12}, {}},
-        {"DATE ACQUIRED:", {16, 12}, {}},
-        {"R=RES or C=COM:", {16, 43}, {{{16, 44}, "=", 7, 0}, {{16, 53}, "=", 7, 0}}},
-        {"ANNUAL PAYMTS:  $", {18, 12}, {}},
-        {"ANNUAL INCOME:   $", {18, 43}, {}},
-        {"EST AN REPAIRS: $", {20, 12}, {}},
-        {"EST AN PROFIT:   $", {20, 43}, {}},
-    };
+namespace {
 
-    Field state = StateField("State", {12, 51}, {12, 43});
-    state.reviewUpperCase = true;
+namespace R = RentalPropertyRecord;
 
-    Field type;
-    type.kind = FieldKind::ChoiceField;
-    type.name = "PropertyType";
-    type.input = {16, 60};
-    type.width = 1;
-    type.marker = {16, 42};
-    type.entryTemplate = "_";
-    type.after = AfterTyping::Value;
-    type.choices = {{"R", "RESIDENTIAL"}, {"C", "COMMERCIAL"}};
-    type.retryBlanks = std::string(11, ' ');
-    type.correctionBlanks = std::string(11, ' ');
-    type.correctionAt = {16, 60};
-    type.reviewPrefix = std::string(11, ' ');
-
-    l.fields = {
-        TextField("PhysicalAddress", {10, 30}, 40, {10, 11}),
-        TextField("City", {12, 18}, 24, {12, 11}),
-        state,
-        ZipField("ZipCode", {12, 65}, {12, 54}),
-        TextField("TitleHolder", {14, 30}, 40, {14, 11}),
-        DateField("AcquisitionDate", {16, 30}, {16, 11}),
-        type,
-        AmountField("AnnualPayments", {18, 29}, 28, {18, 11}, EntryMethod::ItemEntry),
-        AmountField("AnnualIncome", {18, 61}, 60, {18, 42}, EntryMethod::ItemEntry),
-        AmountField("EstimatedAnnualRepairs", {20, 29}, 28, {20, 11}, EntryMethod::ItemEntry),
-        ComputedField("EstimatedAnnualProfit", {20, 60},
-                      {ComputedRule::Op::Difference,
-                       {R::AnnualIncome, R::AnnualPayments, R::EstimatedAnnualRepairs}}),
-    };
-    l.hasNoteLine = true;
-    l.noteLine = AmountsNote();
-    l.limitText = "   50 PROPERTIES   ";
-    return l;
-  }();
-  return layout;
+FormLayout Layout() {
+  return {
+      .dataFileName = "RENTALS.DAT",
+      .titleBand = {"*" + std::string(58, ' ') + "*", 11,
+                    "RENTAL INCOME FROM RESIDENTIAL AND COMMERCIAL PROPERTIES", 13},
+      .startBlanking = StartBlanking{.row8Column = 12, .row8Blanks = 58},
+      .labels =
+          {
+              {"PHYSICAL ADDRESS:", {10, 12}},
+              {"CITY:", {12, 12}},
+              {"STATE:", {12, 44}},
+              {"ZIP CODE:", {12, 55}},
+              {"TITLE IN NAME OF:", {14, 12}},
+              {"DATE ACQUIRED:", {16, 12}},
+              {"R=RES or C=COM:", {16, 43}, "=", frame::kWhiteOnBlack},
+              {"ANNUAL PAYMTS:  $", {18, 12}},
+              {"ANNUAL INCOME:   $", {18, 43}},
+              {"EST AN REPAIRS: $", {20, 12}},
+              {"EST AN PROFIT:   $", {20, 43}},
+          },
+      .fields =
+          {
+              Text({.input = {10, 30}, .width = 40, .marker = {10, 11}}),  // PhysicalAddress
+              Text({.input = {12, 18}, .width = 24, .marker = {12, 11}}),  // City
+              State({.input = {12, 51}, .marker = {12, 43}, .reviewUpperCase = true}),
+              Zip({.input = {12, 65}, .marker = {12, 54}}),
+              Text({.input = {14, 30}, .width = 40, .marker = {14, 11}}),  // TitleHolder
+              Date({.input = {16, 30}, .marker = {16, 11}}),               // AcquisitionDate
+              ChoiceOf({.input = {16, 60},                                 // PropertyType
+                        .marker = {16, 42},
+                        .answers = {{"R", "RESIDENTIAL"}, {"C", "COMMERCIAL"}},
+                        .blanks = 11}),
+              Amount({.input = {18, 29}, .shownFrom = 28, .marker = {18, 11}}),  // AnnualPayments
+              Amount({.input = {18, 61}, .shownFrom = 60, .marker = {18, 42}}),  // AnnualIncome
+              Amount({.input = {20, 29}, .shownFrom = 28, .marker = {20, 11}}),  // repairs
+              Computed({.shownAt = {20, 60},  // EstimatedAnnualProfit
+                        .rule = {ComputedRule::Op::Difference,
+                                 {R::AnnualIncome, R::AnnualPayments, R::EstimatedAnnualRepairs}}}),
+          },
+      .noteLine = AmountsNote(),
+      .limitText = "   50 PROPERTIES   ",
+  };
 }
 
-frame::CategoryParameters LetsteadParameters() {
-  return ListCategoryParameters("LETSTEAD", RentalLayout);
+}  // namespace
+
+const FormLayout& RentalLayout() {
+  static const FormLayout layout = Layout();
+  return layout;
 }
 
 }  // namespace assets

@@ -1,6 +1,5 @@
 #pragma once
-// LETSTEAD, the rental properties: its record, its layout and its program.
-#include "frame/category_shell.h"
+// LETSTEAD, the rental properties: its record and its layout.
 #include "listform/form_layout.h"
 
 namespace assets {
@@ -23,6 +22,5 @@ enum : int {
 }
 
 const listform::FormLayout& RentalLayout();
-frame::CategoryParameters LetsteadParameters();
 
 }  // namespace assets

@@ -1,56 +1,11 @@
 #include "frame/category_shell.h"
 
-#include <array>
 #include <new>
-#include <stdexcept>
 
 #include "frame/probe_file.h"
 #include "frame/screen_kit.h"
 
 namespace frame {
-
-CategoryParameters CategoryRow(std::string_view program) {
-  struct Row {
-    const char* program;
-    const char* title;
-    int column;
-    const char* file;
-    int backdrop;
-    const char* menu;
-    bool add;
-    bool passOver;
-  };
-  static constexpr std::array<Row, 13> kRows{{
-      {"LETSTEAD", "RENTAL PROPERTIES", 32, "RENTALS.DAT", 4, "ASSETS", true, true},
-      {"LANDHOLM", "REAL ESTATE HOLDINGS", 31, "LANDHOLM.DAT", 4, "ASSETS", true, true},
-      {"MOTRIKEL", "VEHICLES AND BOATS", 32, "VEHICLES.DAT", 4, "ASSETS", true, true},
-      {"POLISURR", "LIFE INSURANCE CASH VALUES", 28, "POLISURR.DAT", 4, "ASSETS", true, true},
-      {"PRIVSHAR", "CLOSELY HELD SECURITIES", 30, "HELD-SEC.DAT", 4, "ASSETS", true, true},
-      {"LISTSHAR", "MARKETABLE SECURITIES", 31, "MARK-SEC.DAT", 4, "ASSETS", true, true},
-      {"TILLBOX", "CASH ON HAND", 35, "CASH.DAT", 4, "ASSETS", false, false},
-      {"CO-MAKER", "ENDORSER, OR CO-MAKER FOR OTHERS", 25, "CO-MAKER.DAT", 1, "OWEDMENU", true,
-       true},
-      {"OWINGMIX", "ALL OTHER INDEBTEDNESS", 30, "ALL-DEBT.DAT", 1, "OWEDMENU", true, true},
-      {"GARNISH", "GARNISHMENTS BEING COLLECTED", 27, "GARNISH.DAT", 1, "OWEDMENU", true, true},
-      {"SUITLIST", "PENDING LEGAL ACTIONS ", 31, "LEGAL.DAT", 1, "OWEDMENU", true, true},
-      {"PLASTIKA", "CREDIT CARD BALANCES DUE", 29, "PLASTIKA.DAT", 1, "OWEDMENU", true, true},
-      {"LEVYOWE", "UNPAID TAXES AND (OR) INTEREST", 26, "TAXES.DAT", 1, "OWEDMENU", true, true},
-  }};
-  for (const Row& r : kRows) {
-    if (program == r.program) {
-      CategoryParameters p;
-      p.CategoryTitle = r.title;
-      p.TitleColumn = r.column;
-      p.DataFileName = r.file;
-      p.BackdropColour = r.backdrop;
-      p.MenuProgram = r.menu;
-      p.HasAddAction = r.add;
-      p.PassOverFileNotFound = r.passOver;
-      return p;
-    }
-  }
-  throw std::out_of_range("no category program " + std::string(program));
-}
 
 void ErrorTrap(Frame& f, bool passOver, const std::function<void()>& step) {
   int number = 0;
@@ -79,8 +34,8 @@ void MenuDrawing(Frame& f, const CategoryParameters& p) {
 
 void MissingFileNotice(Frame& f) {
   WriteLineAt(f, 22, 15, 16, 7, "*" + Blanks(50) + "*");
-  WriteLineAt(f, 22, 17, 4, 7, "CURRENT FILE DOES NOT EXIST - HIT YOUR SPACE BAR");
-  WriteLineAt(f, 22, 45, 0, 7, "-");
+  WriteMarked(f, {22, 17}, kRedOnWhite, kBlackOnWhite,
+              "CURRENT FILE DOES NOT EXIST - HIT YOUR SPACE BAR", "-");
   AlarmTone(f);
   WaitKey(f);
   WriteLineAt(f, 22, 10, 0, 7, Blanks(62));
@@ -91,8 +46,6 @@ void CategoryShell(runtime::Runtime& rt, const CategoryParameters& p) {
   // Whatever fails outside the steps below shows the error screen.
   ErrorTrap(f, false, [&] {
     rt.ConsoleSetTextMode();
-    std::string EntryMode;
-    std::int16_t FileMissing = 1;
     for (;;) {
       MenuDrawing(f, p);
       bool formRan = false;
@@ -101,13 +54,11 @@ void CategoryShell(runtime::Runtime& rt, const CategoryParameters& p) {
         if (key == "A") {
           ErrorTrap(f, p.PassOverFileNotFound, [&] {
             DrawFormScreen(f);
-            EntryMode = p.HasAddAction ? "ENT" : "";
-            p.EntryFormModule(f, EntryMode);
+            p.EntryFormModule(f, p.HasAddAction ? "ENT" : "");
           });
           formRan = true;
         } else if (key == "B" || (key == "C" && p.HasAddAction)) {
-          ProbeFile(rt, p.DataFileName, FileMissing);
-          if (FileMissing != 0) {
+          if (ProbeFile(rt, p.DataFileName) != 0) {
             MissingFileNotice(f);
             continue;
           }
@@ -116,8 +67,7 @@ void CategoryShell(runtime::Runtime& rt, const CategoryParameters& p) {
               p.ReviewFormModule(f);
             } else {
               DrawFormScreen(f);
-              EntryMode = "ADD";
-              p.EntryFormModule(f, EntryMode);
+              p.EntryFormModule(f, "ADD");
             }
           });
           formRan = true;

@@ -1,6 +1,8 @@
 #pragma once
 // The main routine of every category program, set up by its row of
-// CategoryParameters.
+// CategoryParameters: the constants of the program's own (title, backdrop,
+// group menu, actions) and what its category's units supply (its data file
+// and its two forms).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,25 +11,32 @@
 
 namespace frame {
 
-using EntryFormRoutine = std::function<void(Frame&, std::string& EntryMode)>;
+// "ENT" for action A (the data file written anew), "ADD" for action C
+// (records appended); a program without the add action passes "".
+using EntryFormRoutine = std::function<void(Frame&, std::string_view EntryMode)>;
 using ReviewFormRoutine = std::function<void(Frame&)>;
 
-struct CategoryParameters {
-  std::string CategoryTitle;
+// The constants of one category program.
+struct CategoryRow {
+  std::string CategoryTitle;  // written at (10, TitleColumn) on the action menu
   int TitleColumn = 0;
-  std::string DataFileName;
-  EntryFormRoutine EntryFormModule;
-  ReviewFormRoutine ReviewFormModule;
-  int BackdropColour = 4;
-  std::string MenuProgram;
+  int BackdropColour = 4;   // 4 red for asset programs, 1 blue for liability programs
+  std::string MenuProgram;  // the group menu that ESC starts
   bool HasAddAction = true;
   bool PassOverFileNotFound = true;
 };
 
-// The row of one of the thirteen category programs ("LETSTEAD", "TILLBOX",
-// "CO-MAKER" ...), without its forms, which the program's own units supply.
-// Throws std::out_of_range for a name that is no category program.
-CategoryParameters CategoryRow(std::string_view program);
+// What a category's own units give the shell.
+struct CategoryForms {
+  std::string DataFileName;  // probed before B and C
+  // Called after the shell has drawn the form backdrop (DrawFormScreen).
+  EntryFormRoutine EntryFormModule;
+  // Called without a backdrop: the review opens its file first and then
+  // draws the backdrop itself.
+  ReviewFormRoutine ReviewFormModule;
+};
+
+struct CategoryParameters : CategoryRow, CategoryForms {};
 
 // Runs the program from start to end: the action menu, the key loop, the
 // forms, the missing-file notice, the error trap and the launch on ESC.

@@ -16,6 +16,31 @@ void WriteLineAt(Frame& f, int row, int column, int foreground, int background,
   f.rt.ConsoleWriteLine(text);
 }
 
+void WriteLineAt(Frame& f, Position at, Ink ink, std::string_view text) {
+  WriteLineAt(f, at.row, at.column, ink.foreground, ink.background, text);
+}
+
+void WriteMarked(Frame& f, Position at, Ink ink, Ink markInk, std::string_view text,
+                 std::string_view marked) {
+  f.rt.ConsoleSetCursor(at.row, at.column);
+  // Runs of one colour at a time, then the line end.
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const bool mark = marked.find(text[begin]) != std::string_view::npos;
+    std::size_t end = begin + 1;
+    while (end < text.size() && (marked.find(text[end]) != std::string_view::npos) == mark) ++end;
+    const Ink& run = mark ? markInk : ink;
+    f.rt.ConsoleSetColours(run.foreground, run.background);
+    f.rt.ConsoleWrite(text.substr(begin, end - begin));
+    begin = end;
+  }
+  f.rt.ConsoleWriteLine("");
+}
+
+void Prompt(Frame& f, std::string_view text) {
+  WriteMarked(f, {22, 10}, kBlackOnWhite, kRedOnWhite, text);
+}
+
 std::string UpperCase(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -55,6 +80,11 @@ void ShortBeep(Frame& f) { f.rt.ToneOutput(850, 1); }
 
 void AlarmTone(Frame& f) {
   for (int i = 0; i < 7; ++i) f.rt.ToneOutput(i % 2 == 0 ? 1260 : 1530, 1);
+}
+
+void DeleteChirp(Frame& f) {
+  for (int hertz = 550; hertz <= 850; hertz += 40)
+    f.rt.ToneOutput(hertz, static_cast<double>(150.0f / static_cast<float>(hertz)));
 }
 
 void ErrorScreen(Frame& f, int number) {

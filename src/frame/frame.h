@@ -15,10 +15,42 @@ struct Frame {
   std::string ClockText;
 };
 
+// A place on the screen, (row, column) counted from 1.
+struct Position {
+  int row = 0;
+  int column = 0;
+};
+
+// Colours by palette number: foreground 0 to 15 (16 added blinks) on
+// background 0 to 7.
+struct Ink {
+  int foreground = 7;
+  int background = 0;
+};
+inline constexpr Ink kRedOnBlack{4, 0};
+inline constexpr Ink kWhiteOnBlack{7, 0};
+inline constexpr Ink kBrightOnBlack{15, 0};
+inline constexpr Ink kBlinkingBrightOnBlack{31, 0};
+inline constexpr Ink kYellowOnBlack{14, 0};
+inline constexpr Ink kBlinkingRedOnBlack{20, 0};
+inline constexpr Ink kBlackOnWhite{0, 7};
+inline constexpr Ink kRedOnWhite{4, 7};
+inline constexpr Ink kBlinkingRedOnWhite{20, 7};
+inline constexpr Ink kBlinkingBlackOnWhite{16, 7};
+
 // Writes at (row, column) in the colours given, with or without a line end.
 void WriteAt(Frame& f, int row, int column, int foreground, int background, std::string_view text);
 void WriteLineAt(Frame& f, int row, int column, int foreground, int background,
                  std::string_view text);
+void WriteLineAt(Frame& f, Position at, Ink ink, std::string_view text);
+// Writes `text` with a line end, the characters that occur in `marked` in
+// `markInk` and the others in `ink`: a prompt whose "=" stand out, a label
+// whose "=" do.
+void WriteMarked(Frame& f, Position at, Ink ink, Ink markInk, std::string_view text,
+                 std::string_view marked = "=");
+// A prompt on row 22 from column 10 in black on white, each "=" in red.
+void Prompt(Frame& f, std::string_view text);
+
 inline std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 // Upper-cases letters a to z only, as the prompts compare keys.
@@ -34,6 +66,9 @@ void RefreshClock(Frame& f);
 void ShortBeep(Frame& f);
 // Seven tones of one clock tick, 1260 and 1530 Hz in turn.
 void AlarmTone(Frame& f);
+// Eight rising tones, 550 to 830 Hz, each of 150/f clock ticks: a record
+// dropped.
+void DeleteChirp(Frame& f);
 
 // The clock text for a time of day as hh:mm:ss.
 std::string ClockTextFor(const std::string& timeOfDay);

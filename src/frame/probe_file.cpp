@@ -2,7 +2,7 @@
 
 namespace frame {
 
-void ProbeFile(runtime::Runtime& rt, const std::string& name, std::int16_t& FileMissing) {
+std::int16_t ProbeFile(runtime::Runtime& rt, const std::string& name) {
   const std::string search = name;  // the probe works on a copy of the name
   bool found = false;
   try {
@@ -10,7 +10,7 @@ void ProbeFile(runtime::Runtime& rt, const std::string& name, std::int16_t& File
   } catch (const runtime::RunError&) {
     found = false;  // an unusable name is a missing file, never an error
   }
-  FileMissing = found ? 0 : 1;
+  return found ? 0 : 1;
 }
 
 }  // namespace frame

@@ -14,40 +14,40 @@ void ShadedFill(Frame& f, int background) {
 }
 
 void PanelAndTitleHead(Frame& f) {
-  DrawBox(f, 4, 6, 70, 21, 0, 7, 0, 0, 1, 1, 4);
-  DrawBox(f, 2, 27, 28, 6, 0, 7, 0, 0, 1, 0, 0);
+  DrawBox(f, {.at = {4, 6}, .width = 70, .height = 21, .shadow = Box::Shade::Full});
+  DrawBox(f, {.at = {2, 27}, .width = 28, .height = 6});
   for (int row = 3; row <= 5; ++row) WriteAt(f, row, 29, 0, 7, Repeat(219, 24));
   WriteLineAt(f, 4, 32, 15, 0, "QUORVELLADINSTROMA");
   WriteLineAt(f, 5, 9, 0, 7, DateText(f));
   WriteLineAt(f, 5, 65, 0, 7, f.ClockText);
-  DrawBox(f, 7, 9, 64, 16, 15, 0, 0, 0, 1, 0, 0);
+  DrawBox(f, {.at = {7, 9}, .width = 64, .height = 16, .frame = kBrightOnBlack});
 }
 
 }  // namespace
 
-void DrawBox(Frame& f, int row, int column, int width, int height, int frameForeground,
-             int frameBackground, int shadowForeground, int shadowBackground, int lineStyle,
-             int shadowFlag, int shadowCharacter) {
-  const bool doubled = lineStyle == 2;
+void DrawBox(Frame& f, const Box& box) {
+  const bool doubled = box.lines == Box::Lines::Double;
   const int topLeft = doubled ? 201 : 218, topRight = doubled ? 187 : 191;
   const int bottomLeft = doubled ? 200 : 192, bottomRight = doubled ? 188 : 217;
   const int horizontal = doubled ? 205 : 196, vertical = doubled ? 186 : 179;
-  static constexpr std::array<int, 5> kShadows{0, 178, 177, 176, 219};
-  const int shadow = shadowCharacter >= 1 && shadowCharacter <= 4 ? kShadows[shadowCharacter] : 0;
+  static constexpr std::array<int, 5> kShades{0, 178, 177, 176, 219};
+  const int shade = kShades[static_cast<int>(box.shadow)];
+  const int row = box.at.row, column = box.at.column, width = box.width, height = box.height;
+  const Ink ink = box.frame;
 
   const std::string inside = Repeat(vertical, 1) + std::string(width > 2 ? width - 2 : 0, '\0') +
                              Repeat(vertical, 1);
-  WriteLineAt(f, row, column, frameForeground, frameBackground,
+  WriteLineAt(f, row, column, ink.foreground, ink.background,
               Repeat(topLeft, 1) + Repeat(horizontal, width - 2) + Repeat(topRight, 1));
-  for (int i = 1; i <= height - 2; ++i) WriteAt(f, row + i, column, frameForeground,
-                                                 frameBackground, inside);
-  WriteAt(f, row + height - 2, column, frameForeground, frameBackground,
+  for (int i = 1; i <= height - 2; ++i)
+    WriteAt(f, row + i, column, ink.foreground, ink.background, inside);
+  WriteAt(f, row + height - 2, column, ink.foreground, ink.background,
           Repeat(bottomLeft, 1) + Repeat(horizontal, width - 2) + Repeat(bottomRight, 1));
-  if (shadowFlag != 0) {
+  if (box.shadow != Box::Shade::None) {
+    const Ink s = box.shadowInk;
     for (int j = 1; j <= height - 1; ++j)
-      WriteAt(f, row + j, column + width, shadowForeground, shadowBackground, Repeat(shadow, 2));
-    WriteAt(f, row + height - 1, column + 2, shadowForeground, shadowBackground,
-            Repeat(shadow, width - 1));
+      WriteAt(f, row + j, column + width, s.foreground, s.background, Repeat(shade, 2));
+    WriteAt(f, row + height - 1, column + 2, s.foreground, s.background, Repeat(shade, width - 1));
   }
 }
 
@@ -91,11 +91,10 @@ void DrawActionMenu(Frame& f, bool hasAddAction) {
   f.rt.ConsoleClear();
   ShadedFill(f, 7);
   PanelAndTitleHead(f);
-  DrawBox(f, 9, 22, 38, 12, 0, 7, 0, 0, 1, 0, 0);
+  DrawBox(f, {.at = {9, 22}, .width = 38, .height = 12});
   WriteLineAt(f, 11, 22, 0, 7, Repeat(195, 1) + Repeat(196, 36) + Repeat(180, 1));
   auto draw = [&](const Action& a) {
-    WriteLineAt(f, a.row, a.column, 0, 7, a.text);
-    WriteLineAt(f, a.row, 32, 4, 7, "-");
+    WriteMarked(f, {a.row, a.column}, kBlackOnWhite, kRedOnWhite, a.text, "-");
   };
   if (hasAddAction) {
     for (const Action& a : kFour) draw(a);
@@ -104,31 +103,12 @@ void DrawActionMenu(Frame& f, bool hasAddAction) {
   }
 }
 
-const GroupMenuVariant& AssetsGroupMenu() {
-  static const GroupMenuVariant kAssets{
-      "*" + Blanks(22) + "*",
-      29,
-      "PERSONAL ASSETS MENU",
-      31,
-      {{"A", 11, 11, "AVAILABLE CASH ON HAND"},
-       {"B", 13, 11, "MARKETABLE SECURITIES"},
-       {"C", 15, 11, "CLOSELY HELD SECURITIES"},
-       {"D", 17, 11, "REAL ESTATE HOLDINGS"},
-       {"E", 19, 11, "RENTAL PROPERTIES"},
-       {"F", 11, 44, "ACCOUNTS, LOANS & NOTES"},
-       {"G", 13, 44, "VEHICLES & BOATS"},
-       {"H", 15, 44, "LIFE INS CASH VALUES"},
-       {"I", 17, 44, "MISCELLANEOUS PROPERTY"},
-       {"ESC", 19, 43, "RETURN TO MAIN MENU"}}};
-  return kAssets;
-}
-
 void DrawGroupMenu(Frame& f, const GroupMenuVariant& variant) {
   f.rt.ConsoleSetTextMode();
   f.rt.ConsoleClear();
   ShadedFill(f, f.BackdropColour);
-  DrawBox(f, 4, 6, 70, 20, 0, 7, 0, 0, 1, 1, 4);
-  DrawBox(f, 2, 24, 34, 6, 0, 7, 0, 0, 1, 0, 0);
+  DrawBox(f, {.at = {4, 6}, .width = 70, .height = 20, .shadow = Box::Shade::Full});
+  DrawBox(f, {.at = {2, 24}, .width = 34, .height = 6});
   for (int row = 3; row <= 5; ++row) WriteAt(f, row, 26, 0, 7, Repeat(219, 30));
   WriteLineAt(f, 4, 27, 15, 0, "DETERMINE QUORVELLADINSTROMA");
   for (int row = 8; row <= 20; ++row) WriteAt(f, row, 8, 0, 7, Repeat(219, 66));

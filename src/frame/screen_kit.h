@@ -7,13 +7,21 @@
 
 namespace frame {
 
-// A frame of single (any style but 2) or double (2) lines at (row, column),
-// its inside filled with code-0 cells; the frame takes height - 1 rows, the
-// last row of the height belonging to the shadow (shadow characters 1 to 4:
-// the shades 178, 177, 176 and the full block), drawn when the flag is not 0.
-void DrawBox(Frame& f, int row, int column, int width, int height, int frameForeground,
-             int frameBackground, int shadowForeground, int shadowBackground, int lineStyle,
-             int shadowFlag, int shadowCharacter);
+// A frame of single or double lines, its inside filled with code-0 cells;
+// the frame takes height - 1 rows, the last row of the height belonging to
+// the shadow, two columns wide on the right and one row below, drawn or not.
+struct Box {
+  enum class Lines { Single, Double };
+  enum class Shade { None, Dark, Medium, Light, Full };  // codes 178, 177, 176, 219
+  Position at;
+  int width = 0;
+  int height = 0;
+  Ink frame = kBlackOnWhite;
+  Lines lines = Lines::Single;
+  Shade shadow = Shade::None;  // None: no shadow drawn
+  Ink shadowInk = {0, 0};
+};
+void DrawBox(Frame& f, const Box& box);
 
 // Blanks the work rows 10 to 20 (columns 10 to 71) in white on black and the
 // message row 22 in black on white.
@@ -43,8 +51,6 @@ struct GroupMenuVariant {
   int headingColumn;
   std::vector<GroupMenuItem> items;
 };
-// The kit's own variant, the assets list.
-const GroupMenuVariant& AssetsGroupMenu();
 void DrawGroupMenu(Frame& f, const GroupMenuVariant& variant);
 
 }  // namespace frame

@@ -1,7 +1,5 @@
 #include "liabilities/debts.h"
 
-#include "listform/list_forms.h"
-
 namespace liabilities {
 
 using namespace listform;
@@ -11,78 +9,71 @@ namespace {
 // What the two programs give the shared forms.
 struct DebtTexts {
   const char* dataFile;
-  const char* starLine;
-  int starColumn;
-  const char* title;
-  int titleColumn;
-  const char* label1;
-  const char* field1;
-  const char* label2;
-  const char* field2;
+  TitleBand titleBand;
+  const char* firstLabel;   // row 10: the debt's name or reason
+  const char* secondLabel;  // row 12: the date of the debt
   const char* limitText;
 };
 
 FormLayout DebtLayout(const DebtTexts& t) {
-  FormLayout l;
-  l.dataFileName = t.dataFile;
-  l.titleBand = {t.starLine, t.starColumn, t.title, t.titleColumn};
-  l.startBlanking.enabled = false;
-  l.labels = {
-      {t.label1, {10, 12}, {}},
-      {t.label2, {12, 12}, {}},
-      {"ACCT NO:", {12, 40}, {}},
-      {"NAME OF CREDITOR:", {14, 12}, {}},
-      {"MAILING ADDRESS:", {16, 12}, {}},
-      {"CITY:", {18, 12}, {}},
-      {"STATE:", {18, 43}, {}},
-      {"ZIP CODE:", {18, 55}, {}},
-      {"ORIGINAL DEBT:  $", {20, 12}, {}},
-      {"CURRENT BALANCE: $", {20, 43}, {}},
+  return {
+      .dataFileName = t.dataFile,
+      .titleBand = t.titleBand,
+      .labels =
+          {
+              {t.firstLabel, {10, 12}},
+              {t.secondLabel, {12, 12}},
+              {"ACCT NO:", {12, 40}},
+              {"NAME OF CREDITOR:", {14, 12}},
+              {"MAILING ADDRESS:", {16, 12}},
+              {"CITY:", {18, 12}},
+              {"STATE:", {18, 43}},
+              {"ZIP CODE:", {18, 55}},
+              {"ORIGINAL DEBT:  $", {20, 12}},
+              {"CURRENT BALANCE: $", {20, 43}},
+          },
+      .fields =
+          {
+              Text({.input = {10, 30}, .width = 40, .marker = {10, 11}}),  // name or reason
+              Date({.input = {12, 30}, .marker = {12, 11}, .rewrite = true,
+                    .reviewOverTemplate = true}),
+              Text({.input = {12, 49}, .width = 21, .marker = {12, 39}}),  // AccountNumber
+              Text({.input = {14, 30}, .width = 40, .marker = {14, 11}}),  // CreditorName
+              Text({.input = {16, 30}, .width = 40, .marker = {16, 11}}),  // MailingAddress
+              Text({.input = {18, 18}, .width = 23, .marker = {18, 11}}),  // City
+              State({.input = {18, 50}, .marker = {18, 42}}),
+              Zip({.input = {18, 65}, .marker = {18, 54}}),
+              Amount({.input = {20, 29}, .shownFrom = 28, .marker = {20, 11}}),  // OriginalDebt
+              Amount({.input = {20, 61}, .shownFrom = 60, .marker = {20, 42}}),  // CurrentBalance
+          },
+      .noteLine = AmountsNote(),
+      .limitText = t.limitText,
   };
-  // The liability forms write a date again over 8 blanks after its entry,
-  // and show it over its template in the review.
-  Field date = DateField(t.field2, {12, 30}, {12, 11});
-  date.after = AfterTyping::Rewrite;
-  date.reviewPrefix = "__-__-__";
-  Field state = StateField("State", {18, 50}, {18, 42});
-  state.reviewUpperCase = false;
-  l.fields = {
-      TextField(t.field1, {10, 30}, 40, {10, 11}),
-      date,
-      TextField("AccountNumber", {12, 49}, 21, {12, 39}),
-      TextField("CreditorName", {14, 30}, 40, {14, 11}),
-      TextField("MailingAddress", {16, 30}, 40, {16, 11}),
-      TextField("City", {18, 18}, 23, {18, 11}),
-      state,
-      ZipField("ZipCode", {18, 65}, {18, 54}),
-      AmountField("OriginalDebt", {20, 29}, 28, {20, 11}, EntryMethod::ItemEntry),
-      AmountField("CurrentBalance", {20, 61}, 60, {20, 42}, EntryMethod::ItemEntry),
-  };
-  l.hasNoteLine = true;
-  l.noteLine = AmountsNote();
-  l.limitText = t.limitText;
-  return l;
 }
 
 }  // namespace
 
 const FormLayout& EndorsedDebtLayout() {
-  static const FormLayout layout = DebtLayout(
-      {"CO-MAKER.DAT", "*                                                     *", 13,
-       "ENDORSER OR CO-MAKER ON LOANS, LEASES, OR CONTRACTS", 15, "DEBT IN NAME OF:", "DebtorName",
-       "TRANSACTION DATE:", "TransactionDate", " 50 ENDORSED DEBTS "});
+  static const FormLayout layout = DebtLayout({
+      .dataFile = "CO-MAKER.DAT",
+      .titleBand = {"*" + std::string(53, ' ') + "*", 13,
+                    "ENDORSER OR CO-MAKER ON LOANS, LEASES, OR CONTRACTS", 15},
+      .firstLabel = "DEBT IN NAME OF:",
+      .secondLabel = "TRANSACTION DATE:",
+      .limitText = " 50 ENDORSED DEBTS ",
+  });
   return layout;
 }
 
 const FormLayout& OtherDebtLayout() {
-  static const FormLayout layout = DebtLayout(
-      {"ALL-DEBT.DAT", "*                        *", 29, "ALL OTHER INDEBTEDNESS", 31,
-       "REASON FOR DEBT:", "DebtReason", "ORIGINATION DATE:", "OriginationDate",
-       "   50 MISC DEBTS   "});
+  static const FormLayout layout = DebtLayout({
+      .dataFile = "ALL-DEBT.DAT",
+      .titleBand = {"*" + std::string(24, ' ') + "*", 29, "ALL OTHER INDEBTEDNESS", 31},
+      .firstLabel = "REASON FOR DEBT:",
+      .secondLabel = "ORIGINATION DATE:",
+      .limitText = "   50 MISC DEBTS   ",
+  });
   return layout;
 }
-
-frame::CategoryParameters CoMakerParameters() { return ListCategoryParameters("CO-MAKER", EndorsedDebtLayout); }
-frame::CategoryParameters OwingmixParameters() { return ListCategoryParameters("OWINGMIX", OtherDebtLayout); }
 
 }  // namespace liabilities

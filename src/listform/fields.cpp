@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "frame/keep_allowed_chars.h"
+#include "frame/screen_kit.h"
 #include "listform/amount.h"
 
 namespace listform {
@@ -13,16 +14,17 @@ using runtime::Record;
 
 void DrawTitleBand(frame::Frame& f, const FormLayout& layout) {
   const TitleBand& band = layout.titleBand;
-  WriteLineAt(f, 8, band.starColumn, 15, 0, band.starLine);
-  WriteLineAt(f, 8, band.titleColumn, 4, 0, band.title);
+  WriteLineAt(f, {8, band.starColumn}, frame::kBrightOnBlack, band.starLine);
+  WriteLineAt(f, {8, band.titleColumn}, frame::kRedOnBlack, band.title);
 }
 
 void DrawLabels(frame::Frame& f, const FormLayout& layout) {
-  for (const Label& label : layout.labels) {
-    WriteLineAt(f, label.at.row, label.at.column, 4, 0, label.text);
-    for (const Recolour& r : label.recolours)
-      WriteLineAt(f, r.at.row, r.at.column, r.foreground, r.background, r.text);
-  }
+  for (const Label& label : layout.labels)
+    frame::WriteMarked(f, label.at, frame::kRedOnBlack, label.markInk, label.text, label.marked);
+}
+
+void Write(frame::Frame& f, const Wipe& wipe) {
+  if (!wipe.empty()) WriteLineAt(f, wipe.at, frame::kWhiteOnBlack, wipe.text);
 }
 
 Record EmptyRecord(const FormLayout& layout) {
@@ -48,26 +50,26 @@ namespace {
 std::string Typed(frame::Frame& f, const Field& field) {
   f.rt.ConsoleSetCursor(field.input.row, field.input.column);
   f.rt.ConsoleSetColours(7, 0);
-  return field.entry == EntryMethod::ItemEntry ? f.rt.ItemEntry() : f.rt.LineEntry();
+  return f.rt.LineEntry();
 }
 
 void WriteValue(frame::Frame& f, const Field& field, const Record& record, std::size_t index) {
   const runtime::Value& value = record[index];
   if (const auto* text = std::get_if<std::string>(&value)) {
-    WriteLineAt(f, field.input.row, field.input.column, field.foreground, field.background, *text);
+    WriteLineAt(f, field.input, field.ink, *text);
     return;
   }
   const double number = std::holds_alternative<double>(value)
                             ? std::get<double>(value)
                             : static_cast<double>(std::get<std::int16_t>(value));
-  f.rt.ConsoleSetCursor(field.input.row, field.displayColumn);
-  f.rt.ConsoleSetColours(field.foreground, field.background);
-  f.rt.ConsoleWriteFormatted(field.layout, number);
+  f.rt.ConsoleSetCursor(field.input.row, field.number.column);
+  f.rt.ConsoleSetColours(field.ink.foreground, field.ink.background);
+  f.rt.ConsoleWriteFormatted(field.number.layout, number);
 }
 
 void Dashes(frame::Frame& f, const Field& field) {
-  WriteLineAt(f, field.input.row, field.input.column + 2, 4, 0, "-");
-  WriteLineAt(f, field.input.row, field.input.column + 5, 4, 0, "-");
+  WriteLineAt(f, {field.input.row, field.input.column + 2}, frame::kRedOnBlack, "-");
+  WriteLineAt(f, {field.input.row, field.input.column + 5}, frame::kRedOnBlack, "-");
 }
 
 double Number(const runtime::Value& v) {
@@ -91,15 +93,13 @@ std::int16_t YearValue(const std::string& typed) {
 void TypeField(frame::Frame& f, const FormLayout& layout, std::size_t index, Record& record,
                bool correction) {
   const Field& field = layout.fields[index];
-  if (correction && !field.correctionBlanks.empty())
-    WriteLineAt(f, field.correctionAt.row, field.correctionAt.column, 7, 0,
-                field.correctionBlanks);
+  if (correction) Write(f, field.correction);
 
   if (field.kind == FieldKind::ChoiceField) {
     for (;;) {
-      WriteLineAt(f, field.input.row, field.input.column, 7, 0, field.entryTemplate);
+      WriteLineAt(f, field.input, frame::kWhiteOnBlack, field.entry.fieldTemplate);
       const std::string answer = frame::UpperCase(Typed(f, field));
-      for (const Choice& choice : field.choices) {
+      for (const Choice& choice : field.choice.answers) {
         if (answer == choice.key) {
           record[index] = choice.value;
           WriteValue(f, field, record, index);
@@ -107,12 +107,12 @@ void TypeField(frame::Frame& f, const FormLayout& layout, std::size_t index, Rec
         }
       }
       frame::AlarmTone(f);
-      WriteLineAt(f, field.input.row, field.input.column, 7, 0, field.retryBlanks);
+      WriteLineAt(f, field.input, frame::kWhiteOnBlack, field.choice.retryBlanks);
     }
   }
 
-  if (!field.entryTemplate.empty())
-    WriteLineAt(f, field.input.row, field.input.column, 7, 0, field.entryTemplate);
+  if (!field.entry.fieldTemplate.empty())
+    WriteLineAt(f, field.input, frame::kWhiteOnBlack, field.entry.fieldTemplate);
   const std::string typed = Typed(f, field);
   switch (field.kind) {
     case FieldKind::StateField:
@@ -128,9 +128,9 @@ void TypeField(frame::Frame& f, const FormLayout& layout, std::size_t index, Rec
       record[index] = typed;
       break;
   }
-  switch (field.after) {
+  switch (field.entry.after) {
     case AfterTyping::Rewrite:
-      WriteLineAt(f, field.input.row, field.input.column, 7, 0, frame::Blanks(field.width));
+      WriteLineAt(f, field.input, frame::kWhiteOnBlack, frame::Blanks(field.entry.width));
       WriteValue(f, field, record, index);
       break;
     case AfterTyping::Value:
@@ -140,7 +140,7 @@ void TypeField(frame::Frame& f, const FormLayout& layout, std::size_t index, Rec
     case AfterTyping::Echo:
       break;
   }
-  if (field.dashes) Dashes(f, field);
+  if (field.entry.dashes) Dashes(f, field);
 }
 
 void ComputeField(frame::Frame& f, const Field& field, Record& record, std::size_t index) {
@@ -170,22 +170,30 @@ void ShowField(frame::Frame& f, const FormLayout& layout, std::size_t index, Rec
     ComputeField(f, field, record, index);
     return;
   }
-  if (field.reviewUpperCase) record[index] = frame::UpperCase(std::get<std::string>(record[index]));
-  if (!field.reviewPrefix.empty())
-    WriteLineAt(f, field.input.row, field.input.column, 7, 0, field.reviewPrefix);
+  if (field.review.upperCase)
+    record[index] = frame::UpperCase(std::get<std::string>(record[index]));
+  Write(f, field.review.blanks);
   WriteValue(f, field, record, index);
-  if (field.kind == FieldKind::DateField && field.reviewDashes) Dashes(f, field);
+  if (field.review.dashes) Dashes(f, field);
 }
 
-void Prompt(frame::Frame& f, const std::string& text) {
-  WriteLineAt(f, 22, 10, 0, 7, text);
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '=') WriteLineAt(f, 22, 10 + static_cast<int>(i), 4, 7, "=");
+void MaximumReachedBox(frame::Frame& f, const std::string& limitText) {
+  frame::ClearWorkArea(f);
+  frame::DrawBox(f, {.at = {12, 31}, .width = 21, .height = 8});
+  WriteLineAt(f, {13, 32}, frame::kRedOnWhite, limitText);
+  WriteLineAt(f, {14, 32}, frame::kRedOnWhite, "  MAXIMUM REACHED  ");
+  WriteLineAt(f, {15, 31}, frame::kBlackOnWhite,
+              std::string(1, static_cast<char>(195)) + std::string(19, static_cast<char>(196)) +
+                  std::string(1, static_cast<char>(180)));
+  WriteLineAt(f, {16, 32}, frame::kBlackOnWhite, "   HIT SPACE BAR   ");
+  WriteLineAt(f, {17, 32}, frame::kBlackOnWhite, "    TO CONTINUE    ");
+  frame::AlarmTone(f);
+  frame::WaitKey(f);
 }
 
 void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record) {
   WriteLineAt(f, 22, 10, 0, 7, frame::Blanks(63));
-  Prompt(f, "  SPACE BAR = NEXT FIELD               ENTER KEY = EDIT FIELD  ");
+  frame::Prompt(f, kCorrectionPrompt);
   frame::ShortBeep(f);
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
     const Field& field = layout.fields[i];
@@ -194,13 +202,13 @@ void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record) {
       ComputeField(f, field, record, i);
       continue;
     }
-    WriteLineAt(f, field.marker.row, field.marker.column, 31, 0, "*");
+    WriteLineAt(f, field.marker, frame::kBlinkingBrightOnBlack, "*");
     const std::string key = frame::WaitKey(f);
     if (key == "\r") {
-      WriteLineAt(f, field.marker.row, field.marker.column, 7, 0, " ");
+      WriteLineAt(f, field.marker, frame::kWhiteOnBlack, " ");
       TypeField(f, layout, i, record, true);
     }
-    WriteLineAt(f, field.marker.row, field.marker.column, 7, 0, " ");
+    WriteLineAt(f, field.marker, frame::kWhiteOnBlack, " ");
   }
 }
 

@@ -1,12 +1,26 @@
 #pragma once
-// How each kind of field is typed, shown and corrected.
+// The parts of the list-form dialogue that its forms are built from: how
+// each kind of field is typed, shown and corrected, the title band and the
+// labels, the prompts and the limit box.
 #include "frame/frame.h"
 #include "listform/form_layout.h"
 
 namespace listform {
 
+// The prompts of row 22, each "=" in red (frame::Prompt).
+inline constexpr const char* kEntryPrompt =
+    "L = LIST ANOTHER   C = CORRECT INFORMATION   F = FINISHED HERE";
+inline constexpr const char* kCorrectionPrompt =
+    "  SPACE BAR = NEXT FIELD               ENTER KEY = EDIT FIELD  ";
+inline constexpr const char* kReviewPrompt =
+    "SPACE BAR = ANOTHER   D = DELETE THIS RECORD   C = CHANGE INFO";
+inline constexpr const char* kChangePrompt =
+    "  SPACE BAR = REVIEW ANOTHER         C = CORRECT INFORMATION  ";
+
 void DrawTitleBand(frame::Frame& f, const FormLayout& layout);
 void DrawLabels(frame::Frame& f, const FormLayout& layout);
+// A field's blanks or template, in white on black; nothing when empty.
+void Write(frame::Frame& f, const Wipe& wipe);
 
 // An empty record of the layout's types.
 runtime::Record EmptyRecord(const FormLayout& layout);
@@ -25,10 +39,13 @@ void ComputeField(frame::Frame& f, const Field& field, runtime::Record& record,
 void ShowField(frame::Frame& f, const FormLayout& layout, std::size_t index,
                runtime::Record& record);
 
-// The correction pass over every typed field, with its prompt and beep.
+// The correction pass over every typed field, with its prompt and beep; a
+// computed field is computed again where it stands in the layout.
 void CorrectFields(frame::Frame& f, const FormLayout& layout, runtime::Record& record);
 
-// A prompt on row 22 from column 10 in black on white, each "=" in red.
-void Prompt(frame::Frame& f, const std::string& text);
+// The box of a form that has taken as many records as one call may: the
+// work area cleared, `limitText` over "  MAXIMUM REACHED  ", the alarm, and a
+// wait for any key.
+void MaximumReachedBox(frame::Frame& f, const std::string& limitText);
 
 }  // namespace listform

@@ -2,6 +2,8 @@
 
 namespace listform {
 
+using frame::Blanks;
+
 runtime::FieldType Field::type() const {
   switch (kind) {
     case FieldKind::AmountField:
@@ -21,78 +23,78 @@ std::vector<runtime::FieldType> FormLayout::RecordTypes() const {
 }
 
 NoteLine AmountsNote() {
-  return {"*" + std::string(44, ' ') + "*", {22, 18}, "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS",
-          {22, 20}};
+  return {"*" + Blanks(44) + "*", {22, 18}, "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS", {22, 20}};
 }
 
-namespace {
-
-// A field typed at `input` over a template, and shown in the review after
-// `reviewPrefix`.
-Field Typed(FieldKind kind, std::string name, Position input, int width, Position marker,
-            std::string entryTemplate, AfterTyping after, std::string reviewPrefix) {
-  Field f;
-  f.kind = kind;
-  f.name = std::move(name);
-  f.input = input;
-  f.width = width;
-  f.marker = marker;
-  f.entryTemplate = std::move(entryTemplate);
-  f.after = after;
-  f.reviewPrefix = std::move(reviewPrefix);
+Field Text(const TextSpec& s) {
+  Field f{.kind = FieldKind::TextField, .input = s.input, .marker = s.marker};
+  if (s.templated) {
+    f.entry = {.fieldTemplate = std::string(s.width, '_'), .after = AfterTyping::Rewrite,
+               .width = s.width};
+  } else {
+    f.correction = {Blanks(s.width), s.input};
+  }
+  f.review.blanks = {Blanks(s.width), s.input};
   return f;
 }
 
-}  // namespace
-
-Field TextField(std::string name, Position input, int width, Position marker) {
-  return Typed(FieldKind::TextField, std::move(name), input, width, marker,
-               std::string(width, '_'), AfterTyping::Rewrite, std::string(width, ' '));
-}
-
-Field StateField(std::string name, Position input, Position marker) {
-  return Typed(FieldKind::StateField, std::move(name), input, 2, marker, "__", AfterTyping::Value,
-               "  ");
-}
-
-Field ZipField(std::string name, Position input, Position marker) {
-  return Typed(FieldKind::ZipField, std::move(name), input, 5, marker, "_____", AfterTyping::Echo,
-               "     ");
-}
-
-Field DateField(std::string name, Position input, Position marker) {
-  Field f = Typed(FieldKind::DateField, std::move(name), input, 8, marker, "__-__-__",
-                  AfterTyping::Echo, std::string(8, ' '));
-  f.dashes = true;
-  f.reviewDashes = true;
+Field State(const StateSpec& s) {
+  Field f{.kind = FieldKind::StateField, .input = s.input, .marker = s.marker};
+  f.entry = {.fieldTemplate = "__", .after = AfterTyping::Value};
+  if (s.reviewBlanks) f.review.blanks = {Blanks(2), s.input};
+  f.review.upperCase = s.reviewUpperCase;
   return f;
 }
 
-Field AmountField(std::string name, Position input, int displayColumn, Position marker,
-                  EntryMethod entry) {
-  Field f;
-  f.kind = FieldKind::AmountField;
-  f.name = std::move(name);
-  f.input = input;
-  f.marker = marker;
-  f.entry = entry;
-  f.after = AfterTyping::Number;
-  f.layout = NumberLayout::kDollars;
-  f.displayColumn = displayColumn;
-  f.correctionBlanks = std::string(9, ' ');
-  f.correctionAt = input;
+Field Zip(const ZipSpec& s) {
+  Field f{.kind = FieldKind::ZipField, .input = s.input, .marker = s.marker};
+  f.entry = {.fieldTemplate = "_____", .after = AfterTyping::Echo};
+  f.review.blanks = {Blanks(5), s.input};
   return f;
 }
 
-Field ComputedField(std::string name, Position at, ComputedRule rule) {
-  Field f;
-  f.kind = FieldKind::ComputedField;
-  f.name = std::move(name);
-  f.input = at;
-  f.layout = NumberLayout::kDollars;
-  f.displayColumn = at.column;
-  f.after = AfterTyping::Number;
-  f.rule = std::move(rule);
+Field Date(const DateSpec& s) {
+  Field f{.kind = FieldKind::DateField, .input = s.input, .marker = s.marker};
+  f.entry = {.fieldTemplate = "__-__-__",
+             .after = s.rewrite ? AfterTyping::Rewrite : AfterTyping::Echo,
+             .width = 8,
+             .dashes = true};
+  f.review = {.blanks = {s.reviewOverTemplate ? "__-__-__" : Blanks(8), s.input},
+              .dashes = s.reviewDashes};
+  return f;
+}
+
+Field Amount(const AmountSpec& s) {
+  Field f{.kind = FieldKind::AmountField, .input = s.input, .marker = s.marker};
+  f.entry.after = AfterTyping::Number;
+  f.correction = s.correction.empty() ? Wipe{Blanks(9), s.input} : s.correction;
+  f.number = {s.layout, s.shownFrom};
+  return f;
+}
+
+Wipe DollarAndNine(Position dollar) { return {"$" + Blanks(9), dollar}; }
+
+Field Year(const YearSpec& s) {
+  Field f{.kind = FieldKind::YearField, .input = s.input, .marker = s.marker};
+  f.entry = {.fieldTemplate = "____", .after = AfterTyping::Number};
+  f.number = {NumberLayout::kModelYear, s.input.column};
+  return f;
+}
+
+Field ChoiceOf(const ChoiceSpec& s) {
+  Field f{.kind = FieldKind::ChoiceField, .input = s.input, .marker = s.marker};
+  f.entry = {.fieldTemplate = "_", .after = AfterTyping::Value};
+  f.correction = {Blanks(s.blanks), s.input};
+  f.review.blanks = {Blanks(s.blanks), s.input};
+  f.choice = {s.answers, Blanks(s.blanks)};
+  return f;
+}
+
+Field Computed(const ComputedSpec& s) {
+  Field f{.kind = FieldKind::ComputedField, .input = s.shownAt};
+  f.entry.after = AfterTyping::Number;
+  f.number = {s.layout, s.shownAt.column};
+  f.rule = s.rule;
   return f;
 }
 

@@ -2,13 +2,19 @@
 // The constants of one category's pair of list forms: its data file, title
 // band, labels and fields with their kinds, positions, templates, blanks,
 // markers and number layouts, its computed field, note line and limit text.
-// The twelve list programs run one dialogue over twelve such layouts.
+// The twelve list programs run one dialogue over twelve such layouts; a
+// layout is written as the table of its screen, one maker call a field.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/frame.h"
 #include "runtime/record_line.h"
 
 namespace listform {
+
+using frame::Ink;
+using frame::Position;
 
 enum class FieldKind {
   TextField,
@@ -21,35 +27,27 @@ enum class FieldKind {
   ChoiceField,
 };
 
-enum class EntryMethod { LineEntry, ItemEntry };
-
-struct Position {
-  int row = 0;
-  int column = 0;
-};
-
 // The fixed layouts in which numbers are shown.
 namespace NumberLayout {
 inline constexpr const char* kDollars = "$#,###,###";
 inline constexpr const char* kDollarsAndCents = "$#,###,###.##";
 inline constexpr const char* kShares = " #,###,###.##";
-inline constexpr const char* kCashTotal = "$###,###,###";
-inline constexpr const char* kCashAmount = "$###,###,###     ";
 inline constexpr const char* kModelYear = "####";
 }  // namespace NumberLayout
 
-// Single characters of a label written again in other colours.
-struct Recolour {
-  Position at;
+// A text written over the screen at a place: a field's blanks or template.
+struct Wipe {
   std::string text;
-  int foreground;
-  int background;
+  Position at;
+  bool empty() const { return text.empty(); }
 };
 
+// A label in red on black; the characters of `marked` in it take `markInk`.
 struct Label {
   std::string text;
   Position at;
-  std::vector<Recolour> recolours;
+  std::string marked = {};
+  Ink markInk = frame::kWhiteOnBlack;
 };
 
 struct TitleBand {
@@ -59,9 +57,9 @@ struct TitleBand {
   int titleColumn;
 };
 
-// What the entry form blanks before its title band and at every record.
+// What the entry form blanks before its title band (the work area, then
+// blanks on row 8) and at the start of every record (row 22).
 struct StartBlanking {
-  bool enabled = false;
   int row8Column = 12;
   int row8Blanks = 58;
 };
@@ -86,34 +84,47 @@ struct Choice {
   std::string value;  // the word stored
 };
 
+// One field of the record, its options grouped by the step they govern.
+// The makers below fill them with the usual steps of each kind.
 struct Field {
   FieldKind kind = FieldKind::TextField;
-  std::string name;        // the record field's name
-  Position input;          // where the template is written and the entry read
-  int width = 0;           // the width of its template and blanks
-  Position marker;         // where a correction writes its blinking "*"
-  EntryMethod entry = EntryMethod::LineEntry;
-  std::string entryTemplate;  // written at the input before typing; empty: none
-  AfterTyping after = AfterTyping::Echo;
-  bool dashes = false;        // a red "-" at the input column + 2 and + 5 after typing
+  Position input;   // where the template is written and the entry read
+  Position marker;  // where a correction writes its blinking "*"
+  Ink ink = frame::kWhiteOnBlack;  // the colours a value is written in
+
+  // The first typing, and again after Enter at the marker.
+  struct Entry {
+    std::string fieldTemplate;  // written at the input before typing; empty: none
+    AfterTyping after = AfterTyping::Echo;
+    int width = 0;              // the blanks that Rewrite writes first
+    bool dashes = false;        // a red "-" at the input column + 2 and + 5 afterwards
+  } entry;
+
+  // Written before the field is typed anew in a correction.
+  Wipe correction;
+
+  // The review: `blanks` written before the value, then the value.
+  struct Review {
+    Wipe blanks;
+    bool dashes = false;     // the date's red dashes after the value
+    bool upperCase = false;  // a State shown, and so kept, upper-cased
+  } review;
+
   // Numbers: the layout and the column it is written from, on the input row.
-  std::string layout;
-  int displayColumn = 0;
-  // Written before the field is typed anew in a correction; empty: nothing.
-  std::string correctionBlanks;
-  Position correctionAt;
-  // The review: written at the input before the value; empty: nothing.
-  std::string reviewPrefix;
-  bool reviewDashes = false;
-  bool reviewUpperCase = false;  // a State shown, and so kept, upper-cased
+  struct Number {
+    std::string layout;
+    int column = 0;
+  } number;
+
+  // ChoiceField: the answers taken, and what is blanked before the field is
+  // asked again after a wrong answer.
+  struct Choices {
+    std::vector<Choice> answers;
+    std::string retryBlanks;
+  } choice;
+
   // ComputedField
   ComputedRule rule;
-  int foreground = 7;  // the colours a value is written in
-  int background = 0;
-  // ChoiceField: the answers taken, and what is blanked before it is asked
-  // again after a wrong answer.
-  std::vector<Choice> choices;
-  std::string retryBlanks;
 
   runtime::FieldType type() const;
 };
@@ -128,12 +139,14 @@ struct NoteLine {
 struct FormLayout {
   std::string dataFileName;
   TitleBand titleBand;
-  StartBlanking startBlanking;
+  std::optional<StartBlanking> startBlanking;  // the asset list forms
   std::vector<Label> labels;
-  std::vector<Field> fields;  // in entry order, which is the record's order
-  bool hasNoteLine = true;
-  NoteLine noteLine;
-  std::string limitText;  // the first line of the limit box, 19 characters
+  // In entry order, which is the record's order. A computed field stands
+  // right after the last field it is computed from: it is computed there in
+  // the first pass, in every correction pass and in the review.
+  std::vector<Field> fields;
+  std::optional<NoteLine> noteLine;  // row 22 while the fields are typed
+  std::string limitText;             // the first line of the limit box, 19 characters
 
   std::vector<runtime::FieldType> RecordTypes() const;
 };
@@ -141,14 +154,72 @@ struct FormLayout {
 // The note on amounts that row 22 holds while the fields are typed.
 NoteLine AmountsNote();
 
-// Field makers with the usual steps of each kind; a layout changes what its
-// category does otherwise.
-Field TextField(std::string name, Position input, int width, Position marker);
-Field StateField(std::string name, Position input, Position marker);
-Field ZipField(std::string name, Position input, Position marker);
-Field DateField(std::string name, Position input, Position marker);
-Field AmountField(std::string name, Position input, int displayColumn, Position marker,
-                  EntryMethod entry);
-Field ComputedField(std::string name, Position at, ComputedRule rule);
+// --- Field makers: the usual steps of each kind; the options a category
+// --- changes are named in its spec.
+
+struct TextSpec {
+  Position input;
+  int width = 0;
+  Position marker;
+  // Without a template the echo stays as typed, a correction blanks the
+  // width first and the review blanks it before the value.
+  bool templated = true;
+};
+Field Text(const TextSpec& spec);
+
+struct StateSpec {
+  Position input;
+  Position marker;
+  bool reviewBlanks = true;      // 2 blanks before the value in the review
+  bool reviewUpperCase = false;  // the review upper-cases the State it shows
+};
+Field State(const StateSpec& spec);
+
+struct ZipSpec {
+  Position input;
+  Position marker;
+};
+Field Zip(const ZipSpec& spec);
+
+struct DateSpec {
+  Position input;
+  Position marker;
+  bool rewrite = false;             // 8 blanks and the value again after typing
+  bool reviewOverTemplate = false;  // the review writes "__-__-__" in place of blanks
+  bool reviewDashes = true;         // the review draws the red dashes
+};
+Field Date(const DateSpec& spec);
+
+struct AmountSpec {
+  Position input;
+  int shownFrom = 0;  // the column the layout is written from
+  Position marker;
+  std::string layout = NumberLayout::kDollars;
+  Wipe correction = {};  // empty: 9 blanks at the input
+};
+Field Amount(const AmountSpec& spec);
+// The "$" and 9 blanks that clear an amount's layout from its "$" column.
+Wipe DollarAndNine(Position dollar);
+
+struct YearSpec {
+  Position input;
+  Position marker;
+};
+Field Year(const YearSpec& spec);
+
+struct ChoiceSpec {
+  Position input;
+  Position marker;
+  std::vector<Choice> answers;
+  int blanks = 0;  // blanked at the input before the field is asked again
+};
+Field ChoiceOf(const ChoiceSpec& spec);
+
+struct ComputedSpec {
+  Position shownAt;
+  ComputedRule rule;
+  std::string layout = NumberLayout::kDollars;
+};
+Field Computed(const ComputedSpec& spec);
 
 }  // namespace listform

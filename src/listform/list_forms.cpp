@@ -20,27 +20,11 @@ constexpr int kEntryLimit = 50;
 struct Entry {
   frame::Frame& f;
   const FormLayout& layout;
-  std::string& EntryMode;
+  std::string_view EntryMode;
   Record record;
   // Counted wide: an "ADD" call has no limit.
   std::int64_t NextRecordNumber = 1;
 };
-
-void MaximumReachedBox(Entry& e) {
-  frame::Frame& f = e.f;
-  frame::ClearWorkArea(f);
-  frame::DrawBox(f, 12, 31, 21, 8, 0, 7, 0, 0, 1, 0, 0);
-  WriteLineAt(f, 13, 32, 4, 7, e.layout.limitText);
-  WriteLineAt(f, 14, 32, 4, 7, "  MAXIMUM REACHED  ");
-  WriteLineAt(f, 15, 31, 0, 7,
-              std::string(1, static_cast<char>(195)) + std::string(19, static_cast<char>(196)) +
-                  std::string(1, static_cast<char>(180)));
-  WriteLineAt(f, 16, 32, 0, 7, "   HIT SPACE BAR   ");
-  WriteLineAt(f, 17, 32, 0, 7, "    TO CONTINUE    ");
-  frame::AlarmTone(f);
-  frame::WaitKey(f);
-  f.rt.FileClose();
-}
 
 // Saves the record on screen; true when the form has ended with the limit box.
 bool SaveRecord(Entry& e) {
@@ -50,7 +34,8 @@ bool SaveRecord(Entry& e) {
     rt.RecordWrite(1, e.record);
     ++e.NextRecordNumber;
     if (e.NextRecordNumber == kEntryLimit + 1) {
-      MaximumReachedBox(e);
+      MaximumReachedBox(e.f, e.layout.limitText);
+      rt.FileClose();
       return true;
     }
     return false;
@@ -64,12 +49,11 @@ bool SaveRecord(Entry& e) {
 void TypeRecord(Entry& e) {
   frame::Frame& f = e.f;
   const FormLayout& layout = e.layout;
-  if (layout.startBlanking.enabled) WriteLineAt(f, 22, 10, 0, 7, Blanks(62));
+  if (layout.startBlanking) WriteLineAt(f, {22, 10}, frame::kBlackOnWhite, Blanks(62));
   DrawLabels(f, layout);
-  if (layout.hasNoteLine) {
-    const NoteLine& note = layout.noteLine;
-    WriteLineAt(f, note.starsAt.row, note.starsAt.column, 20, 7, note.stars);
-    WriteLineAt(f, note.textAt.row, note.textAt.column, 0, 7, note.text);
+  if (const auto& note = layout.noteLine) {
+    WriteLineAt(f, note->starsAt, frame::kBlinkingRedOnWhite, note->stars);
+    WriteLineAt(f, note->textAt, frame::kBlackOnWhite, note->text);
   }
   e.record = EmptyRecord(layout);
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
@@ -83,23 +67,22 @@ void TypeRecord(Entry& e) {
 
 }  // namespace
 
-void EntryForm(frame::Frame& f, const FormLayout& layout, std::string& EntryMode) {
+void EntryForm(frame::Frame& f, const FormLayout& layout, std::string_view EntryMode) {
   // A review in another program would replace the data file, with the
   // records saved here meanwhile, by the records it kept: no review runs in
   // this folder while records are entered.
   const auto lock = f.rt.LockFolder(runtime::Files::LockKind::Shared);
   Entry e{f, layout, EntryMode, {}, 1};
-  if (layout.startBlanking.enabled) {
+  if (const auto& blanking = layout.startBlanking) {
     frame::ClearWorkArea(f);
-    WriteLineAt(f, 8, layout.startBlanking.row8Column, 7, 0,
-                Blanks(layout.startBlanking.row8Blanks));
+    WriteLineAt(f, {8, blanking->row8Column}, frame::kWhiteOnBlack, Blanks(blanking->row8Blanks));
   }
   DrawTitleBand(f, layout);
   for (;;) {
     TypeRecord(e);
     bool nextRecord = false;
     while (!nextRecord) {
-      Prompt(f, "L = LIST ANOTHER   C = CORRECT INFORMATION   F = FINISHED HERE");
+      frame::Prompt(f, kEntryPrompt);
       frame::ShortBeep(f);
       bool prompt = false;
       while (!prompt) {
@@ -114,7 +97,6 @@ void EntryForm(frame::Frame& f, const FormLayout& layout, std::string& EntryMode
         } else if (key == "F") {
           if (SaveRecord(e)) return;
           f.rt.FileClose();
-          EntryMode.clear();
           return;
         } else {
           frame::AlarmTone(f);
@@ -141,17 +123,12 @@ void KeepRecord(Review& r) {
   ++r.NextRecordNumber;
 }
 
-void DeleteChirp(frame::Frame& f) {
-  for (int hertz = 550; hertz <= 850; hertz += 40)
-    f.rt.ToneOutput(hertz, static_cast<double>(150.0f / static_cast<float>(hertz)));
-}
-
 void FinishReview(Review& r) {
   frame::Frame& f = r.f;
-  WriteLineAt(f, 22, 10, 0, 7, Blanks(62));
-  WriteLineAt(f, 22, 29, 20, 7, "*" + Blanks(22) + "*");
-  WriteLineAt(f, 22, 31, 0, 7, "ESC = RETURN TO MENU");
-  WriteLineAt(f, 22, 35, 4, 7, "=");
+  WriteLineAt(f, {22, 10}, frame::kBlackOnWhite, Blanks(62));
+  WriteLineAt(f, {22, 29}, frame::kBlinkingRedOnWhite, "*" + Blanks(22) + "*");
+  frame::WriteMarked(f, {22, 31}, frame::kBlackOnWhite, frame::kRedOnWhite,
+                     "ESC = RETURN TO MENU");
   frame::ShortBeep(f);
   while (frame::UpperCase(frame::WaitKey(f)) != "\x1b") {
   }
@@ -186,29 +163,27 @@ void ReviewForm(frame::Frame& f, const FormLayout& layout) {
     }
     r.record = f.rt.RecordRead(1, types);
     for (std::size_t i = 0; i < layout.fields.size(); ++i) ShowField(f, layout, i, r.record);
-    Prompt(f, "SPACE BAR = ANOTHER   D = DELETE THIS RECORD   C = CHANGE INFO");
+    frame::Prompt(f, kReviewPrompt);
     const std::string key = frame::UpperCase(frame::WaitKey(f));
     if (key == "C") {
       for (bool again = true; again;) {
         CorrectFields(f, layout, r.record);
-        Prompt(f, "  SPACE BAR = REVIEW ANOTHER         C = CORRECT INFORMATION  ");
+        frame::Prompt(f, kChangePrompt);
         again = frame::UpperCase(frame::WaitKey(f)) == "C";
       }
       KeepRecord(r);
     } else if (key == "D") {
-      DeleteChirp(f);
+      frame::DeleteChirp(f);
     } else {
       KeepRecord(r);
     }
   }
 }
 
-frame::CategoryParameters ListCategoryParameters(std::string_view program,
-                                                 const FormLayout& (*layout)()) {
-  frame::CategoryParameters p = frame::CategoryRow(program);
-  p.EntryFormModule = [layout](frame::Frame& f, std::string& mode) { EntryForm(f, layout(), mode); };
-  p.ReviewFormModule = [layout](frame::Frame& f) { ReviewForm(f, layout()); };
-  return p;
+frame::CategoryForms ListForms(const FormLayout& layout) {
+  return {layout.dataFileName,
+          [&layout](frame::Frame& f, std::string_view mode) { EntryForm(f, layout, mode); },
+          [&layout](frame::Frame& f) { ReviewForm(f, layout); }};
 }
 
 }  // namespace listform

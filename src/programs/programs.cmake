@@ -1,6 +1,17 @@
-# Each program of the suite: its name as a program launch names it, its main
-# source and the units it links.
-suite_program(LETSTEAD letstead.cpp suite_assets)
-suite_program(CO-MAKER co_maker.cpp suite_liabilities)
-suite_program(OWINGMIX owingmix.cpp suite_liabilities)
-suite_program(OWEDMENU owedmenu.cpp suite_menus)
+# The suite's table of programs and the programs built from it. The list of
+# names must match the table in registry.cpp (a test checks that every row
+# has its program in the bin folder, and no other program stands there).
+add_library(suite_programs STATIC ${CMAKE_SOURCE_DIR}/src/programs/registry.cpp)
+target_include_directories(suite_programs PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(suite_programs PUBLIC suite_assets suite_liabilities suite_menus)
+
+set(SUITE_PROGRAMS
+    LETSTEAD
+    CO-MAKER
+    OWINGMIX
+    OWEDMENU)
+foreach(name IN LISTS SUITE_PROGRAMS)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/src/programs/main.cpp)
+  target_compile_definitions(${name} PRIVATE SUITE_PROGRAM_NAME="${name}")
+  target_link_libraries(${name} PRIVATE suite_programs suite_terminal)
+endforeach()

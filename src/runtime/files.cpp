@@ -320,23 +320,6 @@ void Files::Delete(const std::string& name) {
   if (::unlinkat(folder_, name.c_str(), 0) != 0) FailErrno(errno, "cannot delete " + name);
 }
 
-void Files::Rename(const std::string& from, const std::string& to) {
-  CheckName(from);
-  CheckName(to);
-  if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
-  const std::string what = "cannot rename " + from + " to " + to;
-  if (::renameat2(folder_, from.c_str(), folder_, to.c_str(), RENAME_NOREPLACE) == 0) return;
-  if (errno == EEXIST) throw RunError(kFileAlreadyExists, what + ": " + to + " exists");
-  if (errno != EINVAL && errno != ENOSYS) FailErrno(errno, what);
-  // A file system that cannot refuse to replace in the one step.
-  struct stat st {};
-  if (::fstatat(folder_, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) FailErrno(errno, what);
-  if (::fstatat(folder_, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    throw RunError(kFileAlreadyExists, what + ": " + to + " exists");
-  }
-  if (::renameat(folder_, from.c_str(), folder_, to.c_str()) != 0) FailErrno(errno, what);
-}
-
 void Files::Replace(const std::string& from, const std::string& to) {
   CheckName(from);
   CheckName(to);

@@ -36,8 +36,6 @@ class Files {
   bool AnyOpen() const;
 
   void Delete(const std::string& name);
-  // Fails with 58 when `to` exists.
-  void Rename(const std::string& from, const std::string& to);
   // Gives `from` the name `to` in one step, replacing a file of that name.
   void Replace(const std::string& from, const std::string& to);
   // Whether the folder holds an entry of that name: a file or a directory.

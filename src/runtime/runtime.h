@@ -48,8 +48,6 @@ class Runtime {
   std::string KeyPoll();
   // The line typed up to Enter, echoed at the cursor in the colours in force.
   std::string LineEntry();
-  // One typed item: the whole typed line, commas and quotes included.
-  std::string ItemEntry() { return LineEntry(); }
 
   // Sequential files
   void FileOpen(const std::string& name, int channel, OpenMode mode,
@@ -70,7 +68,6 @@ class Runtime {
 
   // File management
   void FileDelete(const std::string& name) { files_.Delete(name); }
-  void FileRename(const std::string& from, const std::string& to) { files_.Rename(from, to); }
   void FileReplace(const std::string& from, const std::string& to) { files_.Replace(from, to); }
   // The find-first question: does the folder hold an entry of that name?
   bool DirectoryFindFirst(const std::string& name) const { return files_.Exists(name); }

@@ -3,6 +3,7 @@
 // always reads back record by record.
 #include <random>
 
+#include "programs/registry.h"
 #include "rental_fixture.h"
 #include "liabilities/debts.h"
 #include "runtime/files.h"
@@ -38,17 +39,19 @@ void ExpectReadsBack(const headless::TempFolder& folder, const listform::FormLay
   while (!files.AtEnd(1)) EXPECT_NO_THROW(files.Read(1, types));
 }
 
-struct Program {
-  const char* name;
-  frame::CategoryParameters (*parameters)();
-  const listform::FormLayout& (*layout)();
-};
+// Every list program of the suite's table.
+std::vector<const programs::Program*> ListPrograms() {
+  std::vector<const programs::Program*> list;
+  for (const programs::Program& p : programs::Programs())
+    if (p.layout != nullptr) list.push_back(&p);
+  return list;
+}
 
-class RandomKeys : public ::testing::TestWithParam<Program> {};
+class RandomKeys : public ::testing::TestWithParam<const programs::Program*> {};
 
 TEST_P(RandomKeys, NeverFailAndLeaveAFileThatReadsBack) {
-  const Program& program = GetParam();
-  const frame::CategoryParameters parameters = program.parameters();
+  const programs::Program& program = *GetParam();
+  const frame::CategoryParameters parameters = program.Parameters();
   for (unsigned seed = 1; seed <= 24; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -71,11 +74,12 @@ TEST_P(RandomKeys, NeverFailAndLeaveAFileThatReadsBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ListPrograms, RandomKeys,
-                         ::testing::Values(Program{"LETSTEAD", assets::LetsteadParameters,
-                                                   assets::RentalLayout},
-                                           Program{"CO_MAKER", liabilities::CoMakerParameters,
-                                                   liabilities::EndorsedDebtLayout}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ListPrograms, RandomKeys, ::testing::ValuesIn(ListPrograms()),
+                         [](const auto& info) {
+                           std::string name(info.param->name);
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/rental.h"
+#include "programs/registry.h"
 #include "support/headless.h"
 #include "support/screen.h"
 
@@ -32,7 +33,7 @@ inline std::string Cells(int code, int n) {
 }
 
 inline void StartLetstead(headless::Run& run) {
-  run.Start([](runtime::Runtime& rt) { frame::CategoryShell(rt, assets::LetsteadParameters()); });
+  run.Start([](runtime::Runtime& rt) { programs::ProgramNamed("LETSTEAD").Run(rt); });
 }
 
 // The texts typed for one record, in the order of entry.

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "frame/category_shell.h"
+#include "programs/registry.h"
 #include "frame/frame.h"
 #include "runtime/terminal/terminal_main.h"
 
 namespace {
 
-void EntryForm(frame::Frame& f, std::string& entryMode) {
+void EntryForm(frame::Frame& f, std::string_view entryMode) {
   frame::WriteAt(f, 10, 10, 4, 0, "LINE:");
   f.rt.ConsoleSetCursor(10, 16);
   f.rt.ConsoleSetColours(7, 0);
@@ -23,7 +24,6 @@ void EntryForm(frame::Frame& f, std::string& entryMode) {
   frame::WriteAt(f, 22, 10, 0, 7, "HIT ANY KEY");
   frame::WaitKey(f);  // the file stays open meanwhile
   f.rt.FileClose();
-  entryMode.clear();
 }
 
 void ReviewForm(frame::Frame&) { throw runtime::RunError(runtime::kFileNotFound); }
@@ -31,7 +31,7 @@ void ReviewForm(frame::Frame&) { throw runtime::RunError(runtime::kFileNotFound)
 }  // namespace
 
 int main() {
-  frame::CategoryParameters parameters = frame::CategoryRow("LETSTEAD");
+  frame::CategoryParameters parameters = programs::ProgramNamed("LETSTEAD").Parameters();
   parameters.EntryFormModule = EntryForm;
   parameters.ReviewFormModule = ReviewForm;
   return RunTerminalProgram([&](runtime::Runtime& rt) { frame::CategoryShell(rt, parameters); });

@@ -100,7 +100,7 @@ TEST(ClockLine, RefreshedInsideAFormWhileALineEntryWaits) {
   headless::Run run;
   frametest::Program p("LETSTEAD");
   std::string typed;
-  p.onEntry = [&](frame::Frame& f, std::string&) {
+  p.onEntry = [&](frame::Frame& f, std::string_view) {
     f.rt.ConsoleSetCursor(14, 30);
     f.rt.ConsoleSetColours(14, 1);
     typed = f.rt.LineEntry();
@@ -128,7 +128,7 @@ TEST(ClockLine, RefreshedInsideAFormWhileALineEntryWaits) {
 TEST(ClockLine, EchoThatFilledColumnEightyGoesOnAtTheNextRowAfterARefresh) {
   headless::Run run;
   frametest::Program p("LETSTEAD");
-  p.onEntry = [&](frame::Frame& f, std::string&) {
+  p.onEntry = [&](frame::Frame& f, std::string_view) {
     f.rt.ConsoleSetCursor(14, 78);
     f.rt.ConsoleSetColours(7, 0);
     EXPECT_EQ(f.rt.LineEntry(), "abcd");

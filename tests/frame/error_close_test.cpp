@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/category_shell.h"
+#include "programs/registry.h"
 #include "support/headless.h"
 #include "support/screen.h"
 
@@ -21,8 +22,8 @@ TEST(ErrorTrap, AFailingCloseOnTheWayOutLeavesTheFirstErrorShown) {
     const rlimit limit{16, 16};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     headless::Run run;
-    frame::CategoryParameters p = frame::CategoryRow("LETSTEAD");
-    p.EntryFormModule = [](frame::Frame& f, std::string&) {
+    frame::CategoryParameters p = programs::ProgramNamed("LETSTEAD").Parameters();
+    p.EntryFormModule = [](frame::Frame& f, std::string_view) {
       f.rt.FileOpen("TEMP.DAT", 2, runtime::OpenMode::Output, runtime::Buffering::Block);
       f.rt.RecordWrite(2, runtime::Record{std::string(100, 'x')});
       throw runtime::RunError(runtime::kTypeMismatch);

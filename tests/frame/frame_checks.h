@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/category_shell.h"
+#include "programs/registry.h"
 #include "support/headless.h"
 #include "support/screen.h"
 
@@ -45,12 +46,32 @@ inline std::string PictureBesideRow(const std::string& picture, int row) {
   return out;
 }
 
+// The parameters of a category program of the suite (its row and its data
+// file), for the tests to give it forms of their own.
+inline frame::CategoryParameters Parameters(const std::string& name) {
+  if (const programs::Program* p = programs::FindProgram(name)) return p->Parameters();
+  // The rows of the programs that do not stand in the suite's table yet.
+  struct Pending {
+    const char* name;
+    frame::CategoryRow row;
+    const char* file;
+  };
+  static const Pending kPending[] = {
+      {"TILLBOX", {"CASH ON HAND", 35, 4, "ASSETS", false, false}, "CASH.DAT"},
+      {"SUITLIST", {"PENDING LEGAL ACTIONS ", 31, 1, "OWEDMENU"}, "LEGAL.DAT"},
+      {"LEVYOWE", {"UNPAID TAXES AND (OR) INTEREST", 26, 1, "OWEDMENU"}, "TAXES.DAT"},
+  };
+  for (const Pending& p : kPending)
+    if (name == p.name) return {p.row, {p.file, {}, {}}};
+  throw std::out_of_range(name);
+}
+
 // A category program's row with forms that only note their calls; a test
 // gives them more to do through `onEntry` and `onReview`.
 struct Program {
-  explicit Program(const std::string& name) : parameters(frame::CategoryRow(name)) {
-    parameters.EntryFormModule = [this](frame::Frame& f, std::string& mode) {
-      calls.push_back("entry:" + mode);
+  explicit Program(const std::string& name) : parameters(Parameters(name)) {
+    parameters.EntryFormModule = [this](frame::Frame& f, std::string_view mode) {
+      calls.push_back("entry:" + std::string(mode));
       if (onEntry) onEntry(f, mode);
     };
     parameters.ReviewFormModule = [this](frame::Frame& f) {
@@ -64,7 +85,7 @@ struct Program {
 
   frame::CategoryParameters parameters;
   std::vector<std::string> calls;
-  std::function<void(frame::Frame&, std::string&)> onEntry;
+  std::function<void(frame::Frame&, std::string_view)> onEntry;
   std::function<void(frame::Frame&)> onReview;
 };
 

@@ -1,10 +1,10 @@
-// The data file probe, the allowed-character filter and the thirteen rows of
-// category parameters.
+// The data file probe and the allowed-character filter.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "frame/category_shell.h"
+#include "programs/registry.h"
 #include "frame/keep_allowed_chars.h"
 #include "frame/probe_file.h"
 #include "support/headless.h"
@@ -12,11 +12,7 @@
 namespace {
 
 std::int16_t Probe(headless::Run& run, const std::string& name) {
-  std::int16_t missing = 7;
-  const std::string copy = name;
-  frame::ProbeFile(run.rt(), copy, missing);
-  EXPECT_EQ(copy, name);
-  return missing;
+  return frame::ProbeFile(run.rt(), name);
 }
 
 TEST(ProbeFile, FilesAndDirectoriesCountAsPresent) {
@@ -52,9 +48,9 @@ TEST(ProbeFile, UnusableNamesAreMissingWithoutAnError) {
 TEST(ProbeFile, TheShellCallsTheReviewForAPresentDirectory) {
   headless::Run run;
   std::filesystem::create_directory(run.folder / "RENTALS.DAT");
-  frame::CategoryParameters p = frame::CategoryRow("LETSTEAD");
+  frame::CategoryParameters p = programs::ProgramNamed("LETSTEAD").Parameters();
   int reviews = 0;
-  p.EntryFormModule = [](frame::Frame&, std::string&) {};
+  p.EntryFormModule = [](frame::Frame&, std::string_view) {};
   p.ReviewFormModule = [&](frame::Frame&) { ++reviews; };
   run.platform.Keys("B");
   run.Start([&](runtime::Runtime& rt) { frame::CategoryShell(rt, p); });
@@ -90,47 +86,6 @@ TEST(KeepAllowedChars, KeepsTheAllowedCharactersInTheirOrder) {
     EXPECT_EQ(text, k.text);
     EXPECT_EQ(allowed, k.allowed);
   }
-}
-
-TEST(CategoryRow, TheThirteenPrograms) {
-  struct Case {
-    const char* program;
-    const char* title;
-    int column;
-    const char* file;
-    int backdrop;
-    const char* menu;
-    bool add;
-    bool passOver;
-  };
-  const Case rows[] = {
-      {"LETSTEAD", "RENTAL PROPERTIES", 32, "RENTALS.DAT", 4, "ASSETS", true, true},
-      {"LANDHOLM", "REAL ESTATE HOLDINGS", 31, "LANDHOLM.DAT", 4, "ASSETS", true, true},
-      {"MOTRIKEL", "VEHICLES AND BOATS", 32, "VEHICLES.DAT", 4, "ASSETS", true, true},
-      {"POLISURR", "LIFE INSURANCE CASH VALUES", 28, "POLISURR.DAT", 4, "ASSETS", true, true},
-      {"PRIVSHAR", "CLOSELY HELD SECURITIES", 30, "HELD-SEC.DAT", 4, "ASSETS", true, true},
-      {"LISTSHAR", "MARKETABLE SECURITIES", 31, "MARK-SEC.DAT", 4, "ASSETS", true, true},
-      {"TILLBOX", "CASH ON HAND", 35, "CASH.DAT", 4, "ASSETS", false, false},
-      {"CO-MAKER", "ENDORSER, OR CO-MAKER FOR OTHERS", 25, "CO-MAKER.DAT", 1, "OWEDMENU", true,
-       true},
-      {"OWINGMIX", "ALL OTHER INDEBTEDNESS", 30, "ALL-DEBT.DAT", 1, "OWEDMENU", true, true},
-      {"GARNISH", "GARNISHMENTS BEING COLLECTED", 27, "GARNISH.DAT", 1, "OWEDMENU", true, true},
-      {"SUITLIST", "PENDING LEGAL ACTIONS ", 31, "LEGAL.DAT", 1, "OWEDMENU", true, true},
-      {"PLASTIKA", "CREDIT CARD BALANCES DUE", 29, "PLASTIKA.DAT", 1, "OWEDMENU", true, true},
-      {"LEVYOWE", "UNPAID TAXES AND (OR) INTEREST", 26, "TAXES.DAT", 1, "OWEDMENU", true, true},
-  };
-  for (const Case& k : rows) {
-    SCOPED_TRACE(k.program);
-    const frame::CategoryParameters p = frame::CategoryRow(k.program);
-    EXPECT_EQ(p.CategoryTitle, k.title);
-    EXPECT_EQ(p.TitleColumn, k.column);
-    EXPECT_EQ(p.DataFileName, k.file);
-    EXPECT_EQ(p.BackdropColour, k.backdrop);
-    EXPECT_EQ(p.MenuProgram, k.menu);
-    EXPECT_EQ(p.HasAddAction, k.add);
-    EXPECT_EQ(p.PassOverFileNotFound, k.passOver);
-  }
-  EXPECT_THROW(frame::CategoryRow("OWEDMENU"), std::out_of_range);
 }
 
 }  // namespace

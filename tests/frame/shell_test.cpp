@@ -36,7 +36,7 @@ TEST(ShellKeys, LowerCaseLettersWorkLikeCapitals) {
   std::vector<std::string> seen;
   // The entry form comes after the form backdrop; the review form draws its
   // own, so the menu is still up when it is called.
-  p.onEntry = [&](frame::Frame&, std::string&) {
+  p.onEntry = [&](frame::Frame&, std::string_view) {
     CheckFormBackdrop(run.screen(), 4);
     seen.push_back("backdrop");
   };
@@ -58,7 +58,7 @@ TEST(ShellKeys, LowerCaseLettersWorkLikeCapitals) {
 TEST(ShellKeys, LiabilityProgramDrawsABlueBackdrop) {
   headless::Run run;
   frametest::Program p("CO-MAKER");
-  p.onEntry = [&](frame::Frame&, std::string&) { CheckFormBackdrop(run.screen(), 1); };
+  p.onEntry = [&](frame::Frame&, std::string_view) { CheckFormBackdrop(run.screen(), 1); };
   run.platform.Keys("A");
   p.Start(run);
   EXPECT_EQ(p.calls, std::vector<std::string>{"entry:ENT"});
@@ -102,7 +102,7 @@ TEST(ShellKeys, TillboxTakesCAsAnyOtherKeyAndCallsItsEntryFormWithoutAMode) {
         EXPECT_EQ(run.platform.tones(), Alarms(2));
       })
       .Keys("ab");
-  p.onEntry = [&](frame::Frame&, std::string&) { CheckFormBackdrop(run.screen(), 4); };
+  p.onEntry = [&](frame::Frame&, std::string_view) { CheckFormBackdrop(run.screen(), 4); };
   p.Start(run);
   EXPECT_EQ(p.calls, (std::vector<std::string>{"entry:", "review"}));
 }
@@ -114,7 +114,7 @@ TEST(ShellKeys, FormReturnRedrawsTheMenuWithAFreshClock) {
   run.platform.Then([&] { menu = screen::Picture(run.screen()); });
   // Inside the form the time moves on to 9:07 without a refresh showing it
   // on the menu; the redrawn menu shows the new time.
-  p.onEntry = [&](frame::Frame& f, std::string&) {
+  p.onEntry = [&](frame::Frame& f, std::string_view) {
     frame::WriteLineAt(f, 12, 12, 7, 0, "FORM WAS HERE");
     run.platform.SetClock(1990, 1, 5, 9, 7, 0);
   };
@@ -227,7 +227,7 @@ void CheckErrorScreen(const runtime::Console& c, const std::string& number) {
 TEST(ErrorTrap, AnyOtherErrorShowsTheErrorScreenAndEndsTheProgram) {
   headless::Run run;
   frametest::Program p("LETSTEAD");
-  p.onEntry = [&](frame::Frame&, std::string&) { throw runtime::RunError(61); };
+  p.onEntry = [&](frame::Frame&, std::string_view) { throw runtime::RunError(61); };
   run.platform.Keys("A").Keys("A");  // the second A is never read
   p.Start(run);
   EXPECT_FALSE(run.exhausted());
@@ -270,7 +270,7 @@ TEST(ErrorTrap, FileNotFoundInAFormOfAListProgramEndsTheForm) {
   headless::Run run;
   frametest::Program p("OWINGMIX");
   int entries = 0;
-  p.onEntry = [&](frame::Frame& f, std::string&) {
+  p.onEntry = [&](frame::Frame& f, std::string_view) {
     if (++entries == 1) OpenAndFail(f);
     // The abandoned form's channel is free again.
     f.rt.FileOpen("PART.DAT", 1, runtime::OpenMode::Append);
@@ -297,7 +297,7 @@ TEST(ErrorTrap, FileNotFoundInAReviewOfAListProgramEndsTheReview) {
   run.folder.Write("RENTALS.DAT", "");
   frametest::Program p("LETSTEAD");
   p.onReview = [&](frame::Frame& f) { OpenAndFail(f); };
-  p.onEntry = [&](frame::Frame& f, std::string&) {
+  p.onEntry = [&](frame::Frame& f, std::string_view) {
     f.rt.FileOpen("PART.DAT", 1, runtime::OpenMode::Output);
     f.rt.FileClose();
   };
@@ -311,7 +311,7 @@ TEST(ErrorTrap, FileNotFoundInAReviewOfAListProgramEndsTheReview) {
 TEST(ErrorTrap, FileNotFoundInTillboxShowsTheErrorScreen) {
   headless::Run run;
   frametest::Program p("TILLBOX");
-  p.onEntry = [&](frame::Frame& f, std::string&) { OpenAndFail(f); };
+  p.onEntry = [&](frame::Frame& f, std::string_view) { OpenAndFail(f); };
   run.platform.Keys("A").Keys("A");
   p.Start(run);
   EXPECT_FALSE(run.exhausted());

@@ -1,6 +1,7 @@
 // CO-MAKER and OWINGMIX: one pair of debt forms over two sets of texts.
 // Every test runs in both programs: entry, correction, the limit box, the
 // review, and the data file of each, byte by byte.
+#include "programs/registry.h"
 #include "liabilities/debts.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ struct DebtProgram {
 };
 
 const DebtProgram kCoMaker{"CoMaker",
-                           liabilities::CoMakerParameters,
+                           [] { return programs::ProgramNamed("CO-MAKER").Parameters(); },
                            "CO-MAKER.DAT",
                            "ALL-DEBT.DAT",
                            "*" + Blanks(53) + "*",
@@ -56,7 +57,7 @@ const DebtProgram kCoMaker{"CoMaker",
                            "ENDORSER, OR CO-MAKER FOR OTHERS",
                            25};
 const DebtProgram kOwingmix{"Owingmix",
-                            liabilities::OwingmixParameters,
+                            [] { return programs::ProgramNamed("OWINGMIX").Parameters(); },
                             "ALL-DEBT.DAT",
                             "CO-MAKER.DAT",
                             "*" + Blanks(24) + "*",

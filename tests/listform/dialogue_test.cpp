@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/category_shell.h"
+#include "programs/registry.h"
 #include "listform/list_forms.h"
 #include "support/headless.h"
 #include "support/screen.h"
@@ -19,30 +20,26 @@ using namespace listform;
 const std::string kData = "RENTALS.DAT";
 
 FormLayout NameOnly() {
-  FormLayout l;
-  l.dataFileName = kData;
-  l.titleBand = {"*", 11, "NAMES", 13};
-  l.fields = {TextField("Name", {10, 30}, 10, {10, 11})};
-  l.hasNoteLine = false;
-  l.limitText = "   50 NAMES        ";
-  return l;
+  return {.dataFileName = kData,
+          .titleBand = {"*", 11, "NAMES", 13},
+          .fields = {Text({.input = {10, 30}, .width = 10, .marker = {10, 11}})},
+          .limitText = "   50 NAMES        "};
 }
 
 FormLayout TwoAmounts(ComputedRule::Op op) {
   FormLayout l = NameOnly();
-  l.fields.push_back(AmountField("A", {12, 29}, 28, {12, 11}, EntryMethod::ItemEntry));
-  l.fields.push_back(AmountField("B", {14, 29}, 28, {14, 11}, EntryMethod::ItemEntry));
-  l.fields.push_back(ComputedField("C", {16, 28}, {op, {1, 2}}));
+  l.fields.push_back(Amount({.input = {12, 29}, .shownFrom = 28, .marker = {12, 11}}));
+  l.fields.push_back(Amount({.input = {14, 29}, .shownFrom = 28, .marker = {14, 11}}));
+  l.fields.push_back(Computed({.shownAt = {16, 28}, .rule = {op, {1, 2}}}));
   return l;
 }
 
-// A list program over `layout` that notes the EntryMode each call leaves.
+// A list program over `layout`.
 struct Program {
   explicit Program(FormLayout l)
-      : layout(std::move(l)), parameters(frame::CategoryRow("LETSTEAD")) {
-    parameters.EntryFormModule = [this](frame::Frame& f, std::string& mode) {
+      : layout(std::move(l)), parameters(programs::ProgramNamed("LETSTEAD").Parameters()) {
+    parameters.EntryFormModule = [this](frame::Frame& f, std::string_view mode) {
       EntryForm(f, layout, mode);
-      modes.push_back(mode);
     };
     parameters.ReviewFormModule = [this](frame::Frame& f) { ReviewForm(f, layout); };
   }
@@ -51,7 +48,6 @@ struct Program {
   }
   FormLayout layout;
   frame::CategoryParameters parameters;
-  std::vector<std::string> modes;
 };
 
 struct Rule {
@@ -111,20 +107,6 @@ TEST(ListDialogue, ProductBeyondTheLargestDoubleIsKeptFinite) {
   EXPECT_EQ(run.folder.Read(kData), "\"n\"," + big + "," + big + "," + max + "\r\n");
 }
 
-TEST(ListDialogue, FinishedHereEmptiesTheEntryModeTheLimitBoxDoesNot) {
-  headless::Run run;
-  Program program(NameOnly());
-  auto& p = run.platform;
-  p.Keys("A").Line("a").Keys("F");
-  p.Keys("C").Line("b").Keys("F");
-  p.Keys("A");
-  for (int i = 0; i < 50; ++i) p.Line("c").Keys("L");
-  p.Keys(" ");
-  program.Start(run);
-  EXPECT_TRUE(run.exhausted());
-  EXPECT_EQ(program.modes, (std::vector<std::string>{"", "", "ENT"}));
-}
-
 // 65,540 records in one "ADD" call: a count that wrapped at 16 bits would
 // open the file again or stop early.
 TEST(ListDialogue, AnAddCallHasNoLimit) {
@@ -143,7 +125,6 @@ TEST(ListDialogue, AnAddCallHasNoLimit) {
   for (int i = 1; i < kRecords; ++i) expected += "\"x\"\r\n";
   expected += "\"last\"\r\n";
   EXPECT_EQ(run.folder.Read(kData), expected);
-  EXPECT_EQ(program.modes, std::vector<std::string>{""});
 }
 
 }  // namespace

@@ -250,18 +250,13 @@ TEST_F(FilesTest, CloseClosesTheChannelsGiven) {
 TEST_F(FilesTest, FileManagement) {
   folder.Write("TEMP.DAT", "new\r\n");
   folder.Write("DATA.DAT", "old\r\n");
-  EXPECT_EQ(ErrorOf([&] { files.Rename("TEMP.DAT", "DATA.DAT"); }), runtime::kFileAlreadyExists);
-  EXPECT_EQ(folder.Read("DATA.DAT"), "old\r\n");
-  EXPECT_EQ(ErrorOf([&] { files.Rename("NONE.DAT", "X.DAT"); }), runtime::kFileNotFound);
   EXPECT_EQ(ErrorOf([&] { files.Replace("NONE.DAT", "DATA.DAT"); }), runtime::kFileNotFound);
   EXPECT_EQ(ErrorOf([&] { files.Delete("NONE.DAT"); }), runtime::kFileNotFound);
 
   files.Replace("TEMP.DAT", "DATA.DAT");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"DATA.DAT"});
   EXPECT_EQ(folder.Read("DATA.DAT"), "new\r\n");
-  files.Rename("DATA.DAT", "KEPT.DAT");
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"KEPT.DAT"});
-  files.Delete("KEPT.DAT");
+  files.Delete("DATA.DAT");
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -286,7 +281,6 @@ TEST_F(FilesTest, BadFileNames) {
     EXPECT_EQ(ErrorOf([&] { files.Open(name, 1, OpenMode::Input); }), runtime::kBadFileName) << name;
     EXPECT_EQ(ErrorOf([&] { files.Open(name, 1, OpenMode::Output); }), runtime::kBadFileName) << name;
     EXPECT_EQ(ErrorOf([&] { files.Delete(name); }), runtime::kBadFileName) << name;
-    EXPECT_EQ(ErrorOf([&] { files.Rename("DATA.DAT", name); }), runtime::kBadFileName) << name;
     EXPECT_EQ(ErrorOf([&] { files.Replace(name, "DATA.DAT"); }), runtime::kBadFileName) << name;
   }
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"DATA.DAT", "SUB"}));

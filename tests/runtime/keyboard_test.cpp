@@ -43,14 +43,6 @@ TEST(LineEntry, EchoesAtTheCursorAndBackspaceEditsTheLine) {
   EXPECT_TRUE(screen::Holds(run.screen(), 10, 30, "123_", 7, 0));
 }
 
-TEST(ItemEntry, TakesTheWholeLineCommasAndQuotesIncluded) {
-  headless::Run run;
-  std::string typed;
-  run.platform.Line("1,500 \"net\"");
-  run.Start([&](runtime::Runtime& rt) { typed = rt.ItemEntry(); });
-  EXPECT_EQ(typed, "1,500 \"net\"");
-}
-
 TEST(TimerEvent, RunsOnlyBetweenStepsAndArmingAgainReplacesIt) {
   headless::Run run;
   int first = 0;

@@ -1,8 +1,0 @@
-#include "liabilities/debts.h"
-#include "frame/category_shell.h"
-#include "runtime/terminal/terminal_main.h"
-
-int main() {
-  return runtime::RunTerminalProgram(
-      [](runtime::Runtime& rt) { frame::CategoryShell(rt, liabilities::OwingmixParameters()); });
-}

@@ -1,0 +1,74 @@
+#include "programs/registry.h"
+
+#include <stdexcept>
+
+#include "assets/rental.h"
+#include "liabilities/debts.h"
+#include "listform/list_forms.h"
+#include "menus/liabilities_menu.h"
+
+namespace programs {
+
+namespace {
+
+// The asset programs are drawn on red and return to the assets menu, the
+// liability programs on blue and return to the liabilities menu.
+frame::CategoryRow Asset(std::string title, int column) {
+  return {.CategoryTitle = std::move(title), .TitleColumn = column, .BackdropColour = 4,
+          .MenuProgram = "ASSETS"};
+}
+frame::CategoryRow Liability(std::string title, int column) {
+  return {.CategoryTitle = std::move(title), .TitleColumn = column, .BackdropColour = 1,
+          .MenuProgram = "OWEDMENU"};
+}
+
+}  // namespace
+
+const std::vector<Program>& Programs() {
+  static const std::vector<Program> kPrograms{
+      {.name = "LETSTEAD",
+       .row = Asset("RENTAL PROPERTIES", 32),
+       .layout = assets::RentalLayout},
+      {.name = "CO-MAKER",
+       .row = Liability("ENDORSER, OR CO-MAKER FOR OTHERS", 25),
+       .layout = liabilities::EndorsedDebtLayout},
+      {.name = "OWINGMIX",
+       .row = Liability("ALL OTHER INDEBTEDNESS", 30),
+       .layout = liabilities::OtherDebtLayout},
+      {.name = "OWEDMENU", .menu = menus::GroupMenuShell},
+  };
+  return kPrograms;
+}
+
+frame::CategoryParameters Program::Parameters() const {
+  if (layout != nullptr) return {row, listform::ListForms(layout())};
+  if (ownForms != nullptr) return {row, ownForms()};
+  throw std::logic_error(std::string(name) + " is no category program");
+}
+
+std::string Program::DataFileName() const {
+  if (layout != nullptr) return layout().dataFileName;
+  if (ownForms != nullptr) return ownForms().DataFileName;
+  return {};
+}
+
+void Program::Run(runtime::Runtime& rt) const {
+  if (menu != nullptr) {
+    menu(rt);
+  } else {
+    frame::CategoryShell(rt, Parameters());
+  }
+}
+
+const Program* FindProgram(std::string_view name) {
+  for (const Program& p : Programs())
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+const Program& ProgramNamed(std::string_view name) {
+  if (const Program* p = FindProgram(name)) return *p;
+  throw std::out_of_range("the suite has no program " + std::string(name));
+}
+
+}  // namespace programs
