@@ -191,9 +191,22 @@ void MaximumReachedBox(frame::Frame& f, const std::string& limitText) {
   frame::WaitKey(f);
 }
 
-void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record) {
+void CorrectionPrompt(frame::Frame& f) {
   WriteLineAt(f, 22, 10, 0, 7, frame::Blanks(63));
   frame::Prompt(f, kCorrectionPrompt);
+}
+
+void CorrectionStop(frame::Frame& f, Position marker, const std::function<void()>& retype) {
+  WriteLineAt(f, marker, frame::kBlinkingBrightOnBlack, "*");
+  if (frame::WaitKey(f) == "\r") {
+    WriteLineAt(f, marker, frame::kWhiteOnBlack, " ");
+    retype();
+  }
+  WriteLineAt(f, marker, frame::kWhiteOnBlack, " ");
+}
+
+void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record) {
+  CorrectionPrompt(f);
   frame::ShortBeep(f);
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
     const Field& field = layout.fields[i];
@@ -202,13 +215,7 @@ void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record) {
       ComputeField(f, field, record, i);
       continue;
     }
-    WriteLineAt(f, field.marker, frame::kBlinkingBrightOnBlack, "*");
-    const std::string key = frame::WaitKey(f);
-    if (key == "\r") {
-      WriteLineAt(f, field.marker, frame::kWhiteOnBlack, " ");
-      TypeField(f, layout, i, record, true);
-    }
-    WriteLineAt(f, field.marker, frame::kWhiteOnBlack, " ");
+    CorrectionStop(f, field.marker, [&] { TypeField(f, layout, i, record, true); });
   }
 }
 

@@ -33,6 +33,8 @@ inline constexpr const char* kDollars = "$#,###,###";
 inline constexpr const char* kDollarsAndCents = "$#,###,###.##";
 inline constexpr const char* kShares = " #,###,###.##";
 inline constexpr const char* kModelYear = "####";
+inline constexpr const char* kCashAmount = "$###,###,###     ";
+inline constexpr const char* kCashTotal = "$###,###,###";
 }  // namespace NumberLayout
 
 // A text written over the screen at a place: a field's blanks or template.

@@ -7,6 +7,7 @@ target_link_libraries(suite_programs PUBLIC suite_assets suite_liabilities suite
 
 set(SUITE_PROGRAMS
     LETSTEAD
+    TILLBOX
     CO-MAKER
     OWINGMIX
     OWEDMENU)

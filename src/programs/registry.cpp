@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "assets/cash.h"
 #include "assets/rental.h"
 #include "liabilities/debts.h"
 #include "listform/list_forms.h"
@@ -29,6 +30,14 @@ const std::vector<Program>& Programs() {
       {.name = "LETSTEAD",
        .row = Asset("RENTAL PROPERTIES", 32),
        .layout = assets::RentalLayout},
+      {.name = "TILLBOX",
+       .row = {.CategoryTitle = "CASH ON HAND",
+               .TitleColumn = 35,
+               .BackdropColour = 4,
+               .MenuProgram = "ASSETS",
+               .HasAddAction = false,
+               .PassOverFileNotFound = false},
+       .ownForms = assets::CashForms},
       {.name = "CO-MAKER",
        .row = Liability("ENDORSER, OR CO-MAKER FOR OTHERS", 25),
        .layout = liabilities::EndorsedDebtLayout},
