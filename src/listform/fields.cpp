@@ -191,7 +191,18 @@ void MaximumReachedBox(frame::Frame& f, const std::string& limitText) {
   frame::WaitKey(f);
 }
 
-void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record) {
+void MoveRunningTotal(frame::Frame& f, const FormLayout& layout, std::size_t index,
+                      double before, const Record& record, double& total) {
+  const std::optional<RunningTotal>& running = layout.runningTotal;
+  if (!running || static_cast<std::size_t>(running->of) != index) return;
+  total = FiniteAmount((total - before) + Number(record[index]));
+  f.rt.ConsoleSetCursor(running->shownAt.row, running->shownAt.column);
+  f.rt.ConsoleSetColours(7, 0);
+  f.rt.ConsoleWriteFormatted(running->layout, total);
+}
+
+void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record,
+                   double* runningTotal) {
   WriteLineAt(f, 22, 10, 0, 7, frame::Blanks(63));
   frame::Prompt(f, kCorrectionPrompt);
   frame::ShortBeep(f);
@@ -199,7 +210,9 @@ void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record) {
     const Field& field = layout.fields[i];
     if (field.kind == FieldKind::ComputedField) {
       // Computed again right after the stop of its last operand.
+      const double before = Number(record[i]);
       ComputeField(f, field, record, i);
+      if (runningTotal != nullptr) MoveRunningTotal(f, layout, i, before, record, *runningTotal);
       continue;
     }
     WriteLineAt(f, field.marker, frame::kBlinkingBrightOnBlack, "*");

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "assets/rental.h"
+#include "assets/securities.h"
 #include "liabilities/debts.h"
 #include "listform/list_forms.h"
 #include "menus/liabilities_menu.h"
@@ -29,6 +30,12 @@ const std::vector<Program>& Programs() {
       {.name = "LETSTEAD",
        .row = Asset("RENTAL PROPERTIES", 32),
        .layout = assets::RentalLayout},
+      {.name = "PRIVSHAR",
+       .row = Asset("CLOSELY HELD SECURITIES", 30),
+       .layout = assets::HeldSecuritiesLayout},
+      {.name = "LISTSHAR",
+       .row = Asset("MARKETABLE SECURITIES", 31),
+       .layout = assets::MarketableSecuritiesLayout},
       {.name = "CO-MAKER",
        .row = Liability("ENDORSER, OR CO-MAKER FOR OTHERS", 25),
        .layout = liabilities::EndorsedDebtLayout},
