@@ -1,7 +1,8 @@
 #pragma once
 // The constants of one category's pair of list forms: its data file, title
 // band, labels and fields with their kinds, positions, templates, blanks,
-// markers and number layouts, its computed field, note line and limit text.
+// markers and number layouts, its computed field, note line and limit text,
+// and the running total that a layout may keep beside the record.
 // The twelve list programs run one dialogue over twelve such layouts; a
 // layout is written as the table of its screen, one maker call a field.
 #include <optional>
