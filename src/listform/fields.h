@@ -41,9 +41,17 @@ void ComputeField(frame::Frame& f, const Field& field, runtime::Record& record,
 void ShowField(frame::Frame& f, const FormLayout& layout, std::size_t index,
                runtime::Record& record);
 
+// After field `index` has been computed or shown: where the layout keeps a
+// running total of that field, the total moves from the field's value
+// `before` (0 for a record new to the total) to its value now, and is shown.
+void MoveRunningTotal(frame::Frame& f, const FormLayout& layout, std::size_t index,
+                      double before, const runtime::Record& record, double& total);
+
 // The correction pass over every typed field, with its prompt and beep; a
-// computed field is computed again where it stands in the layout.
-void CorrectFields(frame::Frame& f, const FormLayout& layout, runtime::Record& record);
+// computed field is computed again where it stands in the layout, and the
+// call's running total (where the layout keeps one) moves by its change.
+void CorrectFields(frame::Frame& f, const FormLayout& layout, runtime::Record& record,
+                   double* runningTotal = nullptr);
 
 // The parts of a correction pass, for a form with a pass of its own: the
 // correction prompt over a blanked row 22 (without a sound), and one stop of

@@ -8,6 +8,8 @@ target_link_libraries(suite_programs PUBLIC suite_assets suite_liabilities suite
 set(SUITE_PROGRAMS
     LETSTEAD
     TILLBOX
+    PRIVSHAR
+    LISTSHAR
     CO-MAKER
     OWINGMIX
     OWEDMENU)

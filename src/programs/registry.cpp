@@ -4,6 +4,7 @@
 
 #include "assets/cash.h"
 #include "assets/rental.h"
+#include "assets/securities.h"
 #include "liabilities/debts.h"
 #include "listform/list_forms.h"
 #include "menus/liabilities_menu.h"
@@ -38,6 +39,12 @@ const std::vector<Program>& Programs() {
                .HasAddAction = false,
                .PassOverFileNotFound = false},
        .ownForms = assets::CashForms},
+      {.name = "PRIVSHAR",
+       .row = Asset("CLOSELY HELD SECURITIES", 30),
+       .layout = assets::HeldSecuritiesLayout},
+      {.name = "LISTSHAR",
+       .row = Asset("MARKETABLE SECURITIES", 31),
+       .layout = assets::MarketableSecuritiesLayout},
       {.name = "CO-MAKER",
        .row = Liability("ENDORSER, OR CO-MAKER FOR OTHERS", 25),
        .layout = liabilities::EndorsedDebtLayout},
