@@ -148,13 +148,9 @@ void FinishReview(Review& r) {
   }
 }
 
-}  // namespace
-
-void ReviewForm(frame::Frame& f, const FormLayout& layout) {
-  // Two terminals reviewing in one folder would mix their records in the one
-  // scratch file: a review holds the folder for itself from start to end.
-  const auto lock = f.rt.LockFolder();
-  Review r{f, layout, {}, 1, 0};
+void WalkRecords(Review& r) {
+  frame::Frame& f = r.f;
+  const FormLayout& layout = r.layout;
   const std::vector<runtime::FieldType> types = layout.RecordTypes();
   f.rt.FileOpen(layout.dataFileName, 1, runtime::OpenMode::Input);
   frame::DrawFormScreen(f);
@@ -187,6 +183,28 @@ void ReviewForm(frame::Frame& f, const FormLayout& layout) {
     } else {
       KeepRecord(r);
     }
+  }
+}
+
+}  // namespace
+
+void ReviewForm(frame::Frame& f, const FormLayout& layout) {
+  // Two terminals reviewing in one folder would mix their records in the one
+  // scratch file: a review holds the folder for itself from start to end.
+  const auto lock = f.rt.LockFolder();
+  Review r{f, layout, {}, 1, 0};
+  try {
+    WalkRecords(r);
+  } catch (...) {
+    // A review that ends before its end leaves the data file as it was and
+    // no scratch file of its own behind.
+    if (r.NextRecordNumber > 1) {
+      try {
+        f.rt.FileDelete(kScratchFile);
+      } catch (const runtime::RunError&) {
+      }
+    }
+    throw;
   }
 }
 

@@ -479,11 +479,12 @@ TEST_P(SecuritiesForms, DamagedLinesShowTheErrorScreenAndLeaveTheFile) {
   struct Damaged {
     std::string bytes;
     int number;
-    bool firstKept;  // the scratch file then stays as the failed review left it
   };
-  for (const Damaged& d : {Damaged{kAcmeLine + "100,\"Acme\",\"None\"\r\n", 62, true},
-                           Damaged{"\"100\",\"Acme\",\"None\",12.5,1250\r\n", 13, false},
-                           Damaged{"100,\"Acme\",\"None\",12.5,1250,7\r\n", 13, false}}) {
+  // The first case keeps a record before the damaged line: the scratch file
+  // it started goes with the failed review.
+  for (const Damaged& d : {Damaged{kAcmeLine + "100,\"Acme\",\"None\"\r\n", 62},
+                           Damaged{"\"100\",\"Acme\",\"None\",12.5,1250\r\n", 13},
+                           Damaged{"100,\"Acme\",\"None\",12.5,1250,7\r\n", 13}}) {
     SCOPED_TRACE(d.bytes);
     headless::Run damaged;
     damaged.folder.Write(p.dataFile, d.bytes);
@@ -493,7 +494,7 @@ TEST_P(SecuritiesForms, DamagedLinesShowTheErrorScreenAndLeaveTheFile) {
     EXPECT_FALSE(damaged.exhausted());
     renttest::CheckErrorScreen(damaged.screen(), d.number);
     EXPECT_EQ(damaged.folder.Read(p.dataFile), d.bytes);
-    EXPECT_EQ(damaged.folder.Exists("TEMP.DAT"), d.firstKept);
+    EXPECT_FALSE(damaged.folder.Exists("TEMP.DAT"));
   }
 }
 
