@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 
@@ -73,32 +74,49 @@ double PlainRewrite(const headless::TempFolder& folder) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The processor time of this thread so far, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The ratio is taken between the fastest review and the fastest plain
+// rewrite of the run, so that a machine busy with other work now and then
+// sways it the least.
 void BM_ReviewKeepsEveryRecord(benchmark::State& state) {
   const std::string& bytes = File();
-  double review = 0;
-  double plain = 0;
+  double bestReview = 0;
+  double bestPlain = 0;
+  double bestReviewCpu = 0;
   for (auto _ : state) {
     headless::Run run;
     run.folder.Write(kData, bytes);
     // B, one key per record to keep it, ESC at the end.
     run.platform.Keys("B" + std::string(kRecords, ' ') + "\x1b");
+    const double cpuStart = ThreadSeconds();
     const auto start = Clock::now();
     run.Start([](runtime::Runtime& rt) { programs::ProgramNamed("LETSTEAD").Run(rt); });
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = ThreadSeconds() - cpuStart;
     state.SetIterationTime(seconds);
-    review += seconds;
     if (!run.exhausted() || run.folder.Read(kData) != bytes) {
       state.SkipWithError("the review did not write the file back as it was");
       break;
     }
-    plain += PlainRewrite(run.folder);
+    const double plain = PlainRewrite(run.folder);
+    if (bestReview == 0 || seconds < bestReview) bestReview = seconds;
+    if (bestReviewCpu == 0 || cpu < bestReviewCpu) bestReviewCpu = cpu;
+    if (bestPlain == 0 || plain < bestPlain) bestPlain = plain;
   }
   state.counters["records"] = kRecords;
   state.counters["file_MB"] = double(bytes.size()) / 1e6;
-  state.counters["plain_ms"] = benchmark::Counter(plain * 1e3, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = plain > 0 ? review / plain : 0;
+  state.counters["review_ms"] = bestReview * 1e3;
+  state.counters["review_cpu_ms"] = bestReviewCpu * 1e3;
+  state.counters["plain_ms"] = bestPlain * 1e3;
+  state.counters["ratio"] = bestPlain > 0 ? bestReview / bestPlain : 0;
 }
 
-BENCHMARK(BM_ReviewKeepsEveryRecord)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewKeepsEveryRecord)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,31 @@
 #include "runtime/console.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
 
 namespace runtime {
+
+namespace {
+
+// Cells of one attribute for the bytes of a text: on a little-endian
+// machine each cell is stored as one 16-bit value.
+void FillCells(Cell* cells, const char* text, std::size_t n, std::uint8_t attribute) {
+  static_assert(sizeof(Cell) == 2 && offsetof(Cell, code) == 0 && offsetof(Cell, attribute) == 1);
+  if constexpr (std::endian::native == std::endian::little) {
+    const auto high = static_cast<std::uint16_t>(attribute << 8);
+    auto* out = reinterpret_cast<unsigned char*>(cells);
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto cell = static_cast<std::uint16_t>(high | static_cast<std::uint8_t>(text[k]));
+      std::memcpy(out + 2 * k, &cell, sizeof cell);
+    }
+  } else {
+    for (std::size_t k = 0; k < n; ++k) cells[k] = Cell{static_cast<std::uint8_t>(text[k]), attribute};
+  }
+}
+
+}  // namespace
 
 Console::Console() { SetTextMode(); }
 
@@ -18,17 +41,6 @@ void Console::Clear() {
   column_ = 1;
   pendingWrap_ = false;
   damaged_ = (1u << kRows) - 1;
-}
-
-void Console::SetCursor(int row, int column) {
-  row_ = std::clamp(row, 1, kRows);
-  column_ = std::clamp(column, 1, kColumns);
-  pendingWrap_ = false;
-}
-
-void Console::SetColours(int foreground, int background) {
-  colours_.foreground = foreground & 31;
-  colours_.background = background & 7;
 }
 
 void Console::ScrollUp() {
@@ -61,6 +73,18 @@ void Console::Put(std::uint8_t code) {
 }
 
 void Console::Write(std::string_view text) {
+  if (!pendingWrap_ && !text.empty() && text.size() <= static_cast<std::size_t>(kColumns - column_)) {
+    // Most texts stay on their row, short of its last cell.
+    FillCells(&grid_[row_ - 1][column_ - 1], text.data(), text.size(),
+              Attribute(colours_.foreground, colours_.background));
+    damaged_ |= 1u << (row_ - 1);
+    column_ += static_cast<int>(text.size());
+    return;
+  }
+  WriteAcrossRows(text);
+}
+
+void Console::WriteAcrossRows(std::string_view text) {
   if (text.empty()) return;
   const std::uint8_t attribute = Attribute(colours_.foreground, colours_.background);
   std::size_t i = 0;
@@ -69,8 +93,7 @@ void Console::Write(std::string_view text) {
     // The part that stays on this row, short of its last cell, in one run.
     const std::size_t room = static_cast<std::size_t>(kColumns - column_);
     const std::size_t run = std::min(room, text.size() - i);
-    Cell* cell = &grid_[row_ - 1][column_ - 1];
-    for (std::size_t k = 0; k < run; ++k) cell[k] = Cell{static_cast<std::uint8_t>(text[i + k]), attribute};
+    FillCells(&grid_[row_ - 1][column_ - 1], text.data() + i, run, attribute);
     if (run > 0) damaged_ |= 1u << (row_ - 1);
     column_ += static_cast<int>(run);
     i += run;

@@ -2,6 +2,7 @@
 // The 80 by 25 text screen: cells of a code-page-437 code and a colour
 // attribute, the cursor and the colours in force. Every write rule lives here
 // once, so that every backend shows the same screen.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -44,14 +45,22 @@ class Console {
   // Blanks the screen in the colours in force and puts the cursor home.
   void Clear();
 
-  void SetCursor(int row, int column);  // counted from 1; clamped to the screen
+  // Counted from 1; clamped to the screen.
+  void SetCursor(int row, int column) {
+    row_ = std::clamp(row, 1, kRows);
+    column_ = std::clamp(column, 1, kColumns);
+    pendingWrap_ = false;
+  }
   // Where the next character goes: after a write that filled column 80 of a
   // row above the last, column 1 of the next row, so that a step that puts
   // the cursor back where it found it goes on as it would have.
   int CursorRow() const { return WrapsNext() ? row_ + 1 : row_; }
   int CursorColumn() const { return WrapsNext() ? 1 : column_; }
 
-  void SetColours(int foreground, int background);
+  void SetColours(int foreground, int background) {
+    colours_.foreground = foreground & 31;
+    colours_.background = background & 7;
+  }
   Colours GetColours() const { return colours_; }
 
   // Writes at the cursor in the colours in force; the cursor stays after the
@@ -71,6 +80,7 @@ class Console {
  private:
   bool WrapsNext() const { return pendingWrap_ && row_ < kRows; }
   void Put(std::uint8_t code);
+  void WriteAcrossRows(std::string_view text);
   void NextRow();
   void ScrollUp();
 

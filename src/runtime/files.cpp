@@ -60,6 +60,7 @@ struct Files::Channel {
   // end, or with the end-of-file mark, is mended by the first write.
   off_t committed = 0;
   std::string pending;
+  std::string lineOut;  // PerRecord: the line being written
   bool cutMark = false;
   std::string_view mendLine;
 
@@ -102,17 +103,24 @@ struct Files::Channel {
   }
 
   void Write(const Record& record) {
-    std::string line = EncodeRecordLine(record);
     if (buffering == Buffering::PerRecord) {
-      if (!mendLine.empty()) line.insert(0, mendLine);
-      WriteOut(line);
+      lineOut.assign(mendLine);
+      AppendRecordLine(lineOut, record);
+      WriteOut(lineOut);
       return;
     }
-    if (pending.empty()) {
-      pending.reserve(kWriteBlock + line.size());
+    // A record that cannot be written leaves what is held back as it was.
+    const bool first = pending.empty();
+    if (first) {
+      pending.reserve(2 * kWriteBlock);
       pending = mendLine;
     }
-    pending += line;
+    try {
+      AppendRecordLine(pending, record);
+    } catch (...) {
+      if (first) pending.clear();
+      throw;
+    }
     if (pending.size() >= kWriteBlock) Flush();
   }
 

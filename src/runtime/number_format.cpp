@@ -2,6 +2,7 @@
 
 #include "runtime/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -18,21 +19,28 @@ struct Field {
   bool grouped = false;
 };
 
-bool IsFieldChar(char c) { return c == '#' || c == ',' || c == '.'; }
-
 Field ParseLayout(std::string_view layout) {
   Field f;
   std::size_t begin = 0;
   while (begin < layout.size() && layout[begin] != '#') ++begin;
+  // The field: '#', ',' and '.' from the first '#' on; its decimals are the
+  // positions after its first point.
   std::size_t end = begin;
-  while (end < layout.size() && IsFieldChar(layout[end])) ++end;
+  std::size_t point = std::string_view::npos;
+  for (; end < layout.size(); ++end) {
+    const char c = layout[end];
+    if (c == ',') {
+      f.grouped = true;
+    } else if (c == '.') {
+      if (point == std::string_view::npos) point = end;
+    } else if (c != '#') {
+      break;
+    }
+  }
   f.prefix = layout.substr(0, begin);
   f.suffix = layout.substr(end);
-  const std::string_view field = layout.substr(begin, end - begin);
-  f.positions = static_cast<int>(field.size());
-  const std::size_t point = field.find('.');
-  if (point != std::string_view::npos) f.decimals = static_cast<int>(field.size() - point - 1);
-  f.grouped = field.find(',') != std::string_view::npos;
+  f.positions = static_cast<int>(end - begin);
+  if (point != std::string_view::npos) f.decimals = static_cast<int>(end - point - 1);
   return f;
 }
 
@@ -81,44 +89,55 @@ void Digits(double magnitude, int decimals, std::string& whole, std::string& fra
   whole = first == std::string::npos ? "0" : whole.substr(first);
 }
 
-// The same digits the quick way, from the number's short decimal text where
-// it has one: false when it has none.
-bool QuickDigits(double magnitude, int decimals, std::string& whole, std::string& fraction) {
+// The number's text (sign, grouped whole part, point and fraction) the
+// quick way, from its short decimal text where it has one, into `out`
+// (room for 48 characters): its length, or 0 when there is no quick way.
+std::size_t QuickNumber(const Field& f, double value, char* out) {
   static constexpr std::uint64_t kPowers[] = {1,      10,      100,      1000,     10000,
                                               100000, 1000000, 10000000, 100000000};
+  const int decimals = f.decimals;
+  if (decimals < 0 || decimals > 4) return 0;
+  const double magnitude = std::isfinite(value) ? std::fabs(value) : 0.0;
   const auto decimal = ShortDecimal(magnitude);
-  if (!decimal || decimals < 0 || decimals > 4) return false;
+  if (!decimal) return 0;
   std::uint64_t count = decimal->digits;  // in units of the field's last place
   if (decimal->places <= decimals) {
-    count *= kPowers[decimals - decimal->places];
+    const std::uint64_t scale = kPowers[decimals - decimal->places];
+    if (count > UINT64_MAX / scale) return 0;
+    count *= scale;
   } else {
     const std::uint64_t unit = kPowers[decimal->places - decimals];
     const std::uint64_t rest = count % unit;
     count /= unit;
     if (2 * rest >= unit) ++count;  // halfway and above: away from zero
   }
-  char digits[24];
+  const bool zero = count == 0;
+  char digits[24];  // last digit first; at least one before the point
   int n = 0;
   do {
     digits[n++] = static_cast<char>('0' + count % 10);
     count /= 10;
   } while (count != 0 || n <= decimals);
-  fraction.assign(static_cast<std::size_t>(decimals), '0');
-  for (int i = 0; i < decimals; ++i) fraction[decimals - 1 - i] = digits[i];
-  whole.clear();
-  for (int i = n - 1; i >= decimals; --i) whole += digits[i];
-  return true;
+  char* p = out;
+  if (value < 0 && !zero) *p++ = '-';
+  const int whole = n - decimals;
+  for (int i = 0; i < whole; ++i) {
+    if (f.grouped && i > 0 && (whole - i) % 3 == 0) *p++ = ',';
+    *p++ = digits[n - 1 - i];
+  }
+  if (decimals > 0) {
+    *p++ = '.';
+    for (int i = decimals - 1; i >= 0; --i) *p++ = digits[i];
+  }
+  return static_cast<std::size_t>(p - out);
 }
 
-}  // namespace
-
-std::string FormatNumber(std::string_view layout, double value) {
-  const Field f = ParseLayout(layout);
+// The number's text the long way, for any value.
+std::string SlowNumber(const Field& f, double value) {
   std::string whole;
   std::string fraction;
   const double magnitude = std::isfinite(value) ? std::fabs(value) : 0.0;
-  if (!QuickDigits(magnitude, f.decimals, whole, fraction))
-    Digits(magnitude, f.decimals, whole, fraction);
+  Digits(magnitude, f.decimals, whole, fraction);
   const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
   std::string number;
   if (value < 0 && !zero) number += '-';
@@ -132,16 +151,40 @@ std::string FormatNumber(std::string_view layout, double value) {
     number += whole;
   }
   if (f.decimals > 0) number += '.' + fraction;
+  return number;
+}
 
-  std::string out(f.prefix);
-  if (static_cast<int>(number.size()) > f.positions) {
-    out += '%';
-    out += number;
+}  // namespace
+
+void AppendFormattedNumber(std::string& out, std::string_view layout, double value) {
+  const Field f = ParseLayout(layout);
+  char quick[48];
+  std::string slow;
+  std::string_view number;
+  if (const std::size_t n = QuickNumber(f, value, quick)) {
+    number = std::string_view(quick, n);
   } else {
-    out.append(f.positions - number.size(), ' ');
-    out += number;
+    slow = SlowNumber(f, value);
+    number = slow;
   }
-  out += f.suffix;
+  // The layout's prefix, the number right-aligned in the field's positions
+  // (or whole after a "%" when it is wider), the suffix.
+  const std::size_t positions = static_cast<std::size_t>(f.positions);
+  const std::size_t pad = number.size() > positions ? 0 : positions - number.size();
+  const std::size_t wide = number.size() > positions ? 1 : 0;
+  const std::size_t start = out.size();
+  out.resize(start + f.prefix.size() + wide + pad + number.size() + f.suffix.size());
+  char* p = out.data() + start;
+  p = std::copy(f.prefix.begin(), f.prefix.end(), p);
+  if (wide) *p++ = '%';
+  p = std::fill_n(p, pad, ' ');
+  p = std::copy(number.begin(), number.end(), p);
+  std::copy(f.suffix.begin(), f.suffix.end(), p);
+}
+
+std::string FormatNumber(std::string_view layout, double value) {
+  std::string out;
+  AppendFormattedNumber(out, layout, value);
   return out;
 }
 

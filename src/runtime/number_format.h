@@ -12,5 +12,7 @@ namespace runtime {
 // comma and right-aligned in the field's positions. A number too wide for the
 // field is shown whole with a "%" before it.
 std::string FormatNumber(std::string_view layout, double value);
+// The same text appended to `out`.
+void AppendFormattedNumber(std::string& out, std::string_view layout, double value);
 
 }  // namespace runtime

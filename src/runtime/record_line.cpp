@@ -23,23 +23,67 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void Fail(int number, const char* what) { throw RunError(number, what); }
 
-void AppendText(std::string& out, const std::string& text) {
-  // A line end inside a text would split the record over two lines, and the
-  // file would no longer read back.
-  if (std::memchr(text.data(), '\r', text.size()) || std::memchr(text.data(), '\n', text.size()))
-    Fail(kTypeMismatch, "a text field holds a line end");
-  out += '"';
-  std::size_t start = 0;
-  for (;;) {
-    const void* found = std::memchr(text.data() + start, '"', text.size() - start);
-    if (!found) break;
-    const std::size_t quote = static_cast<const char*>(found) - text.data();
-    out.append(text, start, quote + 1 - start);
-    out += '"';  // a double quote inside a text is written doubled
-    start = quote + 1;
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHigh = 0x8080808080808080;
+
+// Nonzero exactly when a byte of `word` is `c`.
+constexpr std::uint64_t Holds(std::uint64_t word, char c) {
+  const std::uint64_t v = word ^ (kOnes * static_cast<unsigned char>(c));
+  return (v - kOnes) & ~v & kHigh;
+}
+
+// Which of CR, LF and the double quote some bytes hold: bit 0 a line end,
+// bit 1 a quote. Eight bytes at a time, the last eight overlapping.
+unsigned Specials(const char* bytes, std::size_t n) {
+  std::uint64_t lineEnd = 0;
+  std::uint64_t quote = 0;
+  const auto look = [&](std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + at, sizeof word);
+    lineEnd |= Holds(word, '\r') | Holds(word, '\n');
+    quote |= Holds(word, '"');
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 <= n; i += 8) look(i);
+    look(n - 8);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      lineEnd |= bytes[i] == '\r' || bytes[i] == '\n';
+      quote |= bytes[i] == '"';
+    }
   }
-  out.append(text, start);
-  out += '"';
+  return (lineEnd != 0 ? 1u : 0u) | (quote != 0 ? 2u : 0u);
+}
+
+// Whether bytes hold a CR or an LF.
+bool HoldsLineEnd(const char* bytes, std::size_t n) { return (Specials(bytes, n) & 1) != 0; }
+
+// The number of double quotes in a text; a text that holds a line end is
+// refused: it would split the record over two lines, and the file would no
+// longer read back.
+std::size_t QuotesOf(const std::string& text) {
+  const unsigned specials = Specials(text.data(), text.size());
+  if (specials & 1) Fail(kTypeMismatch, "a text field holds a line end");
+  if (!(specials & 2)) return 0;
+  std::size_t quotes = 0;
+  for (const char c : text) quotes += c == '"';
+  return quotes;
+}
+
+// A text between double quotes, each double quote inside it written doubled.
+char* WriteQuoted(char* out, const std::string& text, std::size_t quotes) {
+  *out++ = '"';
+  if (quotes == 0) {
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  } else {
+    for (const char c : text) {
+      *out++ = c;
+      if (c == '"') *out++ = '"';
+    }
+  }
+  *out++ = '"';
+  return out;
 }
 
 // The value of a number field's text (blanks already trimmed): an optional
@@ -56,16 +100,27 @@ double ParseNumber(std::string_view token) {
   long significantInt = 0;  // integer digits from the first significant one
   bool seenSignificant = false;
   std::size_t digits = 0;
-  for (; i < n && IsDigit(token[i]); ++i, ++digits) {
-    if (token[i] != '0' || seenSignificant) {
+  // The digits from the first significant one as a whole number, while
+  // they are at most 15 (below 2^53), and the places after the point.
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  long places = 0;
+  const auto take = [&](char c) {
+    if (c != '0' || seenSignificant) {
       seenSignificant = true;
-      ++significantInt;
+      if (++significant <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
     }
+  };
+  for (; i < n && IsDigit(token[i]); ++i, ++digits) {
+    if (token[i] != '0' || seenSignificant) ++significantInt;
+    take(token[i]);
   }
   if (i < n && token[i] == '.') {
     for (++i; i < n && IsDigit(token[i]); ++i, ++digits) {
       if (token[i] != '0') seenSignificant = true;
       if (!seenSignificant) ++leadingZeros;
+      take(token[i]);
+      ++places;
     }
   }
   if (digits == 0) Fail(kTypeMismatch, "a number field holds no number");
@@ -87,6 +142,17 @@ double ParseNumber(std::string_view token) {
 
   // from_chars takes neither a sign nor the exponent letter D.
   std::string_view digitsText = token.substr(unsignedStart);
+  if (significant <= 15 && exponent - places >= -22 && exponent - places <= 22) {
+    // The digits and the power of ten are exact doubles: one multiplication
+    // or division rounds correctly, as the full conversion does.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const long power = exponent - places;
+    const auto m = static_cast<double>(mantissa);
+    const double quick = power < 0 ? m / kPowers[-power] : m * kPowers[power];
+    return negative ? -quick : quick;
+  }
   std::string normal;
   if (exponentMark != std::string_view::npos && (token[exponentMark] | 0x20) == 'd') {
     normal.assign(digitsText);
@@ -119,71 +185,94 @@ std::int16_t ParseInteger(std::string_view token) {
   return static_cast<std::int16_t>(value);
 }
 
-void AppendNumber(std::string& out, double value) {
+// The decimal text of a number into `out`, which has room for 64
+// characters: its length.
+std::size_t NumberChars(char* out, double value) {
   if (std::isnan(value)) value = 0;
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
   if (value == 0) {  // never "-0"
-    out += '0';
-    return;
+    *out = '0';
+    return 1;
   }
-  char buffer[64];
+  char* p = out;
   const double magnitude = std::fabs(value);
   const auto decimal = magnitude >= kFixedFrom ? ShortDecimal(magnitude) : std::nullopt;
   if (decimal) {
     // Most amounts have a short decimal text: its digits the quick way.
+    char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, decimal->digits).ptr;
-    std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    const auto count = static_cast<std::size_t>(end - buffer);
     const auto places = static_cast<std::size_t>(decimal->places);
-    if (value < 0) out += '-';
-    if (digits.size() <= places) {
-      out += "0.";
-      out.append(places - digits.size(), '0');
-      out += digits;
+    if (value < 0) *p++ = '-';
+    if (count <= places) {
+      *p++ = '0';
+      *p++ = '.';
+      std::memset(p, '0', places - count);
+      p += places - count;
+      std::memcpy(p, buffer, count);
+      p += count;
     } else {
-      out += digits.substr(0, digits.size() - places);
+      std::memcpy(p, buffer, count - places);
+      p += count - places;
       if (places > 0) {
-        out += '.';
-        out += digits.substr(digits.size() - places);
+        *p++ = '.';
+        std::memcpy(p, buffer + count - places, places);
+        p += places;
       }
     }
-    return;
+    return static_cast<std::size_t>(p - out);
   }
   const auto format = magnitude >= kFixedFrom && magnitude < kFixedBelow
                           ? std::chars_format::fixed
                           : std::chars_format::scientific;
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
-  out.append(buffer, result.ptr);
+  return static_cast<std::size_t>(std::to_chars(out, out + 64, value, format).ptr - out);
 }
 
 }  // namespace
 
 std::string NumberText(double value) {
-  std::string text;
-  AppendNumber(text, value);
-  return text;
+  char buffer[64];
+  return std::string(buffer, NumberChars(buffer, value));
+}
+
+void AppendRecordLine(std::string& out, const Record& record) {
+  // Room for the whole line at once; the texts are checked on the way, so
+  // that a record that cannot be written leaves `out` as it was.
+  constexpr std::size_t kNumberRoom = 64;
+  constexpr std::size_t kMostFields = 16;
+  std::size_t quotes[kMostFields];  // of the first texts, so that they are looked at once
+  std::size_t room = record.size() + 2;  // the commas and CR LF
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (const auto* text = std::get_if<std::string>(&record[i])) {
+      const std::size_t inner = QuotesOf(*text);
+      if (i < kMostFields) quotes[i] = inner;
+      room += text->size() + inner + 2;
+    } else {
+      room += kNumberRoom;
+    }
+  }
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* p = out.data() + start;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const Value& value = record[i];
+    if (i > 0) *p++ = ',';
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      p = WriteQuoted(p, *text, i < kMostFields ? quotes[i] : QuotesOf(*text));
+    } else if (const auto* number = std::get_if<double>(&value)) {
+      p += NumberChars(p, *number);
+    } else {
+      p = std::to_chars(p, p + kNumberRoom, std::get<std::int16_t>(value)).ptr;
+    }
+  }
+  *p++ = '\r';
+  *p++ = '\n';
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string EncodeRecordLine(const Record& record) {
   std::string line;
-  std::size_t estimate = 2;
-  for (const auto& value : record) {
-    if (const auto* text = std::get_if<std::string>(&value)) estimate += text->size() + 3;
-    else estimate += 25;
-  }
-  line.reserve(estimate);
-  bool first = true;
-  for (const auto& value : record) {
-    if (!first) line += ',';
-    first = false;
-    if (const auto* text = std::get_if<std::string>(&value)) {
-      AppendText(line, *text);
-    } else if (const auto* number = std::get_if<double>(&value)) {
-      AppendNumber(line, *number);
-    } else {
-      line += std::to_string(std::get<std::int16_t>(value));
-    }
-  }
-  line += "\r\n";
+  AppendRecordLine(line, record);
   return line;
 }
 
@@ -192,6 +281,8 @@ Record DecodeRecordLine(std::string_view line, std::span<const FieldType> types)
   record.reserve(types.size());
   std::size_t pos = 0;
   const std::size_t n = line.size();
+  // Only a line that holds a line end at all needs its texts looked at for one.
+  const bool lineEnds = std::memchr(line.data(), '\r', n) || std::memchr(line.data(), '\n', n);
   auto skipBlanks = [&] {
     while (pos < n && IsBlank(line[pos])) ++pos;
   };
@@ -206,24 +297,32 @@ Record DecodeRecordLine(std::string_view line, std::span<const FieldType> types)
       skipBlanks();
       if (pos == n || line[pos] != '"') Fail(kTypeMismatch, "a text field has no opening quote");
       ++pos;
-      std::string text;
+      // Up to the closing quote, a doubled quote being one quote of the text.
+      std::size_t quote = pos;
+      bool doubled = false;
       for (;;) {
-        const std::size_t quote = line.find('"', pos);
-        if (quote == std::string_view::npos) {
-          Fail(kInputPastEnd, "a text field has no closing quote");
-        }
-        text.append(line.substr(pos, quote - pos));
-        pos = quote + 1;
-        if (pos < n && line[pos] == '"') {  // a doubled quote is one quote of the text
-          text += '"';
-          ++pos;
+        const void* found = std::memchr(line.data() + quote, '"', n - quote);
+        if (!found) Fail(kInputPastEnd, "a text field has no closing quote");
+        quote = static_cast<std::size_t>(static_cast<const char*>(found) - line.data());
+        if (quote + 1 < n && line[quote + 1] == '"') {
+          doubled = true;
+          quote += 2;
           continue;
         }
         break;
       }
-      if (text.find('\r') != std::string::npos || text.find('\n') != std::string::npos) {
-        Fail(kTypeMismatch, "a text field holds a line end");
+      const bool lineEnd = lineEnds && HoldsLineEnd(line.data() + pos, quote - pos);
+      if (lineEnd) Fail(kTypeMismatch, "a text field holds a line end");
+      std::string text(line.substr(pos, quote - pos));
+      if (doubled) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < text.size(); ++i, ++kept) {
+          text[kept] = text[i];
+          if (text[i] == '"') ++i;  // the second of the pair
+        }
+        text.resize(kept);
       }
+      pos = quote + 1;
       skipBlanks();
       if (pos < n && line[pos] != ',') Fail(kTypeMismatch, "something follows a text's closing quote");
       record.emplace_back(std::move(text));

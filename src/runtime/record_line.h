@@ -24,6 +24,9 @@ std::string NumberText(double value);
 
 // The whole line of a record, CR LF included.
 std::string EncodeRecordLine(const Record& record);
+// The same line appended to `out`; a record that cannot be written (a text
+// holding a line end) leaves `out` as it was.
+void AppendRecordLine(std::string& out, const Record& record);
 
 // Reads one line (without its line end) as a record of the given field
 // types. Also takes what older files of this format hold: blanks around a

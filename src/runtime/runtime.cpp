@@ -20,7 +20,9 @@ void Runtime::FileCloseAfterFailure() noexcept {
 void Runtime::ConsoleWriteInteger(std::int16_t value) { console_.Write(std::to_string(value)); }
 
 void Runtime::ConsoleWriteFormatted(std::string_view layout, double value) {
-  console_.WriteLine(FormatNumber(layout, value));
+  formatted_.clear();
+  AppendFormattedNumber(formatted_, layout, value);
+  console_.WriteLine(formatted_);
 }
 
 std::chrono::milliseconds Runtime::NextWait() {

@@ -110,6 +110,7 @@ class Runtime {
   std::chrono::milliseconds timerInterval_{0};
   std::chrono::milliseconds timerDue_{0};
   bool inHandler_ = false;
+  std::string formatted_;  // the last number written through a layout
 };
 
 // Runs a program's main routine as main() does: until it ends by ProgramEnd
