@@ -2,7 +2,6 @@
 
 #include "runtime/decimal.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -90,20 +89,21 @@ void Digits(double magnitude, int decimals, std::string& whole, std::string& fra
 }
 
 // The number's text (sign, grouped whole part, point and fraction) the
-// quick way, from its short decimal text where it has one, into `out`
-// (room for 48 characters): its length, or 0 when there is no quick way.
-std::size_t QuickNumber(const Field& f, double value, char* out) {
+// quick way, from its short decimal text where it has one, written from the
+// right so that it ends at `end` (room for 48 characters before it): where
+// it starts, or null when there is no quick way.
+char* QuickNumber(const Field& f, double value, char* end) {
   static constexpr std::uint64_t kPowers[] = {1,      10,      100,      1000,     10000,
                                               100000, 1000000, 10000000, 100000000};
   const int decimals = f.decimals;
-  if (decimals < 0 || decimals > 4) return 0;
+  if (decimals < 0 || decimals > 4) return nullptr;
   const double magnitude = std::isfinite(value) ? std::fabs(value) : 0.0;
   const auto decimal = ShortDecimal(magnitude);
-  if (!decimal) return 0;
+  if (!decimal) return nullptr;
   std::uint64_t count = decimal->digits;  // in units of the field's last place
   if (decimal->places <= decimals) {
     const std::uint64_t scale = kPowers[decimals - decimal->places];
-    if (count > UINT64_MAX / scale) return 0;
+    if (count > UINT64_MAX / scale) return nullptr;
     count *= scale;
   } else {
     const std::uint64_t unit = kPowers[decimal->places - decimals];
@@ -112,24 +112,24 @@ std::size_t QuickNumber(const Field& f, double value, char* out) {
     if (2 * rest >= unit) ++count;  // halfway and above: away from zero
   }
   const bool zero = count == 0;
-  char digits[24];  // last digit first; at least one before the point
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + count % 10);
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + count % 10);
     count /= 10;
-  } while (count != 0 || n <= decimals);
-  char* p = out;
-  if (value < 0 && !zero) *p++ = '-';
-  const int whole = n - decimals;
-  for (int i = 0; i < whole; ++i) {
-    if (f.grouped && i > 0 && (whole - i) % 3 == 0) *p++ = ',';
-    *p++ = digits[n - 1 - i];
   }
-  if (decimals > 0) {
-    *p++ = '.';
-    for (int i = decimals - 1; i >= 0; --i) *p++ = digits[i];
+  if (decimals > 0) *--p = '.';
+  // The whole part, at least its one digit, grouped by three from the right.
+  for (int group = 0;; ++group) {
+    if (group == 3) {
+      if (f.grouped) *--p = ',';
+      group = 0;
+    }
+    *--p = static_cast<char>('0' + count % 10);
+    count /= 10;
+    if (count == 0) break;
   }
-  return static_cast<std::size_t>(p - out);
+  if (value < 0 && !zero) *--p = '-';
+  return p;
 }
 
 // The number's text the long way, for any value.
@@ -161,25 +161,36 @@ void AppendFormattedNumber(std::string& out, std::string_view layout, double val
   char quick[48];
   std::string slow;
   std::string_view number;
-  if (const std::size_t n = QuickNumber(f, value, quick)) {
-    number = std::string_view(quick, n);
+  if (const char* start = QuickNumber(f, value, quick + sizeof quick)) {
+    number = std::string_view(start, static_cast<std::size_t>(quick + sizeof quick - start));
   } else {
     slow = SlowNumber(f, value);
     number = slow;
   }
   // The layout's prefix, the number right-aligned in the field's positions
-  // (or whole after a "%" when it is wider), the suffix.
+  // (or whole after a "%" when it is wider), the suffix: in one piece where
+  // that is short, as most layouts are.
   const std::size_t positions = static_cast<std::size_t>(f.positions);
   const std::size_t pad = number.size() > positions ? 0 : positions - number.size();
-  const std::size_t wide = number.size() > positions ? 1 : 0;
-  const std::size_t start = out.size();
-  out.resize(start + f.prefix.size() + wide + pad + number.size() + f.suffix.size());
-  char* p = out.data() + start;
-  p = std::copy(f.prefix.begin(), f.prefix.end(), p);
+  const bool wide = number.size() > positions;
+  char line[64];
+  const std::size_t length =
+      f.prefix.size() + (wide ? 1 : 0) + pad + number.size() + f.suffix.size();
+  if (length > sizeof line) {
+    out.append(f.prefix);
+    if (wide) out += '%';
+    out.append(pad, ' ');
+    out.append(number);
+    out.append(f.suffix);
+    return;
+  }
+  char* p = line;
+  for (const char c : f.prefix) *p++ = c;
   if (wide) *p++ = '%';
-  p = std::fill_n(p, pad, ' ');
-  p = std::copy(number.begin(), number.end(), p);
-  std::copy(f.suffix.begin(), f.suffix.end(), p);
+  for (std::size_t i = 0; i < pad; ++i) *p++ = ' ';
+  for (const char c : number) *p++ = c;
+  for (const char c : f.suffix) *p++ = c;
+  out.append(line, length);
 }
 
 std::string FormatNumber(std::string_view layout, double value) {

@@ -86,10 +86,44 @@ char* WriteQuoted(char* out, const std::string& text, std::size_t quotes) {
   return out;
 }
 
+// The value of the plain decimal text that the line format writes: an
+// optional "-", digits, and a point with digits after it; at most 15 digits
+// from the first significant one, so that they and the power of ten are
+// exact doubles and one division rounds correctly, as the full conversion
+// does. False for any other text, which the full reading then takes.
+bool PlainDecimal(std::string_view token, double& value) {
+  const char* p = token.data();
+  const char* const end = p + token.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  if (p == end || !IsDigit(*p)) return false;
+  while (p != end && *p == '0') ++p;  // leading zeros
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int places = 0;
+  for (; p != end && IsDigit(*p); ++p, ++significant)
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+  if (p != end) {
+    if (*p != '.' || ++p == end) return false;
+    for (; p != end && IsDigit(*p); ++p, ++places) {
+      if (mantissa != 0 || *p != '0') ++significant;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (p != end || places > 15) return false;
+  }
+  if (significant > 15) return false;
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double quick = static_cast<double>(mantissa) / kPowers[places];
+  value = negative ? -quick : quick;
+  return true;
+}
+
 // The value of a number field's text (blanks already trimmed): an optional
 // sign, digits with an optional point (either side may be empty, not both),
 // an optional exponent with E or D. Anything else is no number.
 double ParseNumber(std::string_view token) {
+  if (double plain = 0; PlainDecimal(token, plain)) return plain;
   std::size_t i = 0;
   const std::size_t n = token.size();
   bool negative = false;
