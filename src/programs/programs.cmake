@@ -9,6 +9,10 @@ set(SUITE_PROGRAMS
     LETSTEAD
     CO-MAKER
     OWINGMIX
+    GARNISH
+    SUITLIST
+    PLASTIKA
+    LEVYOWE
     OWEDMENU)
 foreach(name IN LISTS SUITE_PROGRAMS)
   add_executable(${name} ${CMAKE_SOURCE_DIR}/src/programs/main.cpp)

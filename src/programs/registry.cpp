@@ -3,7 +3,11 @@
 #include <stdexcept>
 
 #include "assets/rental.h"
+#include "liabilities/credit_cards.h"
 #include "liabilities/debts.h"
+#include "liabilities/garnishment.h"
+#include "liabilities/legal_actions.h"
+#include "liabilities/unpaid_taxes.h"
 #include "listform/list_forms.h"
 #include "menus/liabilities_menu.h"
 
@@ -35,6 +39,18 @@ const std::vector<Program>& Programs() {
       {.name = "OWINGMIX",
        .row = Liability("ALL OTHER INDEBTEDNESS", 30),
        .layout = liabilities::OtherDebtLayout},
+      {.name = "GARNISH",
+       .row = Liability("GARNISHMENTS BEING COLLECTED", 27),
+       .layout = liabilities::GarnishmentLayout},
+      {.name = "SUITLIST",
+       .row = Liability("PENDING LEGAL ACTIONS ", 31),
+       .layout = liabilities::PendingSuitLayout},
+      {.name = "PLASTIKA",
+       .row = Liability("CREDIT CARD BALANCES DUE", 29),
+       .layout = liabilities::CreditCardLayout},
+      {.name = "LEVYOWE",
+       .row = Liability("UNPAID TAXES AND (OR) INTEREST", 26),
+       .layout = liabilities::UnpaidTaxLayout},
       {.name = "OWEDMENU", .menu = menus::GroupMenuShell},
   };
   return kPrograms;

@@ -58,8 +58,6 @@ inline frame::CategoryParameters Parameters(const std::string& name) {
   };
   static const Pending kPending[] = {
       {"TILLBOX", {"CASH ON HAND", 35, 4, "ASSETS", false, false}, "CASH.DAT"},
-      {"SUITLIST", {"PENDING LEGAL ACTIONS ", 31, 1, "OWEDMENU"}, "LEGAL.DAT"},
-      {"LEVYOWE", {"UNPAID TAXES AND (OR) INTEREST", 26, 1, "OWEDMENU"}, "TAXES.DAT"},
   };
   for (const Pending& p : kPending)
     if (name == p.name) return {p.row, {p.file, {}, {}}};

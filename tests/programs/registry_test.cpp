@@ -30,6 +30,11 @@ TEST(Registry, TheRowsOfTheCategoryPrograms) {
       {"CO-MAKER", "ENDORSER, OR CO-MAKER FOR OTHERS", 25, "CO-MAKER.DAT", 1, "OWEDMENU", true,
        true},
       {"OWINGMIX", "ALL OTHER INDEBTEDNESS", 30, "ALL-DEBT.DAT", 1, "OWEDMENU", true, true},
+      {"GARNISH", "GARNISHMENTS BEING COLLECTED", 27, "GARNISH.DAT", 1, "OWEDMENU", true, true},
+      {"SUITLIST", "PENDING LEGAL ACTIONS ", 31, "LEGAL.DAT", 1, "OWEDMENU", true, true},
+      {"PLASTIKA", "CREDIT CARD BALANCES DUE", 29, "PLASTIKA.DAT", 1, "OWEDMENU", true, true},
+      {"LEVYOWE", "UNPAID TAXES AND (OR) INTEREST", 26, "TAXES.DAT", 1, "OWEDMENU", true,
+       true},
   };
   std::set<std::string> checked;
   for (const Case& k : rows) {
