@@ -81,7 +81,8 @@ struct Sample {
 void PrintTo(const Sample& s, std::ostream* out) { *out << s.program; }
 
 void CheckShown(const runtime::Console& c, const std::vector<Shown>& cells) {
-  for (const Shown& v : cells) EXPECT_TRUE(screen::Holds(c, v.row, v.column, v.text, v.foreground, 0));
+  for (const Shown& v : cells)
+    EXPECT_TRUE(screen::Holds(c, v.row, v.column, v.text, v.foreground, 0));
 }
 
 const std::string U40 = Underscores(40);
