@@ -1,7 +1,8 @@
 #pragma once
-// Shared pieces of the frame tests: code-page-437 runs, a category program
-// with forms of the test's own, and the checks of the panel and title head
-// that the form backdrop and the action menu share.
+// Shared pieces of the frame tests: a category program with forms of the
+// test's own, the check of the panel and title head that the form backdrop
+// and the action menu share, and the helpers of tests/support by their short
+// names.
 #include <string>
 #include <vector>
 
@@ -11,26 +12,13 @@
 #include "programs/registry.h"
 #include "support/headless.h"
 #include "support/screen.h"
+#include "support/signals.h"
 
 namespace frametest {
 
-// `count` cells of one code-page-437 code.
-inline std::string Cells(int code, int count) {
-  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
-}
-inline std::string Nul(int count) { return Cells(0, count); }
-
-inline const std::vector<headless::Tone>& AlarmTones() {
-  static const std::vector<headless::Tone> kAlarm{{1260, 1}, {1530, 1}, {1260, 1}, {1530, 1},
-                                                  {1260, 1}, {1530, 1}, {1260, 1}};
-  return kAlarm;
-}
-// `times` alarms one after another.
-inline std::vector<headless::Tone> Alarms(int times) {
-  std::vector<headless::Tone> all;
-  for (int i = 0; i < times; ++i) all.insert(all.end(), AlarmTones().begin(), AlarmTones().end());
-  return all;
-}
+using headless::Alarms;
+using screen::Cells;
+using screen::Nul;
 
 // A screen picture without the glyph and colour lines of one row.
 inline std::string PictureBesideRow(const std::string& picture, int row) {

@@ -1,0 +1,78 @@
+// The samples of the list programs, one entry per program of the suite's
+// table that has a layout. A new list program gets its entry here, in this
+// shape, or the contract tests fail for it.
+#include "list_samples.h"
+
+namespace contract {
+
+const std::vector<ListSample>& ListSamples() {
+  static const std::vector<ListSample> kSamples{
+      {
+          .program = "LETSTEAD",
+          // A text with a comma and double quotes; the State and the choice
+          // typed in lower case.
+          .first = {"12 Elm St, Apt \"B\"", "Springfield", "il", "62701", "Jo Doe", "01-02-90",
+                    "r", "800", "900", "300"},
+          .firstLine = "\"12 Elm St, Apt \"\"B\"\"\",\"Springfield\",\"IL\",\"62701\",\"Jo Doe\","
+                       "\"01-02-90\",\"RESIDENTIAL\",800,900,300,-200\r\n",
+          // Empty texts, a short State and zip code; amounts with a "$" and
+          // commas, left empty, and with a minus sign.
+          .second = {"", "Salem", "n", "627", "Bo Li", "", "C", "$1,25.75", "", "-20"},
+          .secondLine = "\"\",\"Salem\",\"N\",\"627\",\"Bo Li\",\"\",\"COMMERCIAL\","
+                        "125.75,0,20,-145.75\r\n",
+          // The income taken anew: the profit follows.
+          .correctedStop = 8,
+          .correctedText = "1,000",
+          .correctedFirstLine = "\"12 Elm St, Apt \"\"B\"\"\",\"Springfield\",\"IL\",\"62701\","
+                                "\"Jo Doe\",\"01-02-90\",\"RESIDENTIAL\",800,1000,300,-100\r\n",
+          .damagedLine = "\"1 Oak Rd\",\"Dover\",\"DE\"\r\n",
+          .damagedError = 62,
+          .menuGolden = "frame_letstead_menu",
+      },
+      {
+          .program = "CO-MAKER",
+          .first = {"Jo \"Q\" Doe, Jr", "1-2-90", "ACC-1", "First Bank", "1 Main St",
+                    "Springfield", "il", "627", "$1500.75", "abc"},
+          .firstLine = "\"Jo \"\"Q\"\" Doe, Jr\",\"1-2-90\",\"ACC-1\",\"First Bank\",\"1 Main St\","
+                       "\"Springfield\",\"IL\",\"627\",1500.75,0\r\n",
+          .second = {"Acme, Inc.", "", "", "Bank", "", "", "t", "", "", "12.5"},
+          .secondLine = "\"Acme, Inc.\",\"\",\"\",\"Bank\",\"\",\"\",\"T\",\"\",0,12.5\r\n",
+          // The State taken anew is upper-cased.
+          .correctedStop = 6,
+          .correctedText = "ny",
+          .correctedFirstLine = "\"Jo \"\"Q\"\" Doe, Jr\",\"1-2-90\",\"ACC-1\",\"First Bank\","
+                                "\"1 Main St\",\"Springfield\",\"NY\",\"627\",1500.75,0\r\n",
+          // Text where the original debt stands.
+          .damagedLine = "\"Ann\",\"3-9\",\"A-1\",\"Big Bank\",\"1 St\",\"Town\",\"IL\",\"12\","
+                         "\"1500\",20\r\n",
+          .damagedError = 13,
+      },
+      {
+          .program = "OWINGMIX",
+          .first = {"Car loan", "06-15-89", "99-1234", "Motor Credit", "PO Box 7", "Detroit", "mi",
+                    "48201", "12000", "8,450.50"},
+          .firstLine = "\"Car loan\",\"06-15-89\",\"99-1234\",\"Motor Credit\",\"PO Box 7\","
+                       "\"Detroit\",\"MI\",\"48201\",12000,8450.5\r\n",
+          .second = {"Doctor", "1-1-90", "", "Dr. Who", "", "", "", "", "250", ""},
+          .secondLine = "\"Doctor\",\"1-1-90\",\"\",\"Dr. Who\",\"\",\"\",\"\",\"\",250,0\r\n",
+          // The last stop, the current balance.
+          .correctedStop = 9,
+          .correctedText = "8000",
+          .correctedFirstLine = "\"Car loan\",\"06-15-89\",\"99-1234\",\"Motor Credit\","
+                                "\"PO Box 7\",\"Detroit\",\"MI\",\"48201\",12000,8000\r\n",
+          // The line ends before the balance.
+          .damagedLine = "\"Car loan\",\"06-15-89\",\"99-1234\",\"Motor Credit\",\"PO Box 7\","
+                         "\"Detroit\",\"MI\",\"48201\",12000\r\n",
+          .damagedError = 62,
+      },
+  };
+  return kSamples;
+}
+
+const ListSample* FindSample(std::string_view program) {
+  for (const ListSample& s : ListSamples())
+    if (s.program == program) return &s;
+  return nullptr;
+}
+
+}  // namespace contract
