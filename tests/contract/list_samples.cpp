@@ -65,6 +65,34 @@ const std::vector<ListSample>& ListSamples() {
                          "\"Detroit\",\"MI\",\"48201\",12000\r\n",
           .damagedError = 62,
       },
+      {
+          .program = "PRIVSHAR",
+          // Shares with a comma, a price in cents; no templates anywhere.
+          .first = {"1,00", "Acme Tool Co common", "None", "12.50"},
+          .firstLine = "100,\"Acme Tool Co common\",\"None\",12.5,1250\r\n",
+          .second = {"20", "Bolt, \"B\" shares", "", "$3"},
+          .secondLine = "20,\"Bolt, \"\"B\"\" shares\",\"\",3,60\r\n",
+          // The price taken anew: the holding's value follows.
+          .correctedStop = 3,
+          .correctedText = "5",
+          .correctedFirstLine = "100,\"Acme Tool Co common\",\"None\",5,500\r\n",
+          .damagedLine = "100,\"Acme\",\"None\"\r\n",
+          .damagedError = 62,
+      },
+      {
+          .program = "LISTSHAR",
+          // Shares with a comma, a price in cents; no templates anywhere.
+          .first = {"1,00", "Acme Tool Co common", "None", "12.50"},
+          .firstLine = "100,\"Acme Tool Co common\",\"None\",12.5,1250\r\n",
+          .second = {"20", "Bolt, \"B\" shares", "", "$3"},
+          .secondLine = "20,\"Bolt, \"\"B\"\" shares\",\"\",3,60\r\n",
+          // The price taken anew: the holding's value follows.
+          .correctedStop = 3,
+          .correctedText = "5",
+          .correctedFirstLine = "100,\"Acme Tool Co common\",\"None\",5,500\r\n",
+          .damagedLine = "100,\"Acme\",\"None\"\r\n",
+          .damagedError = 62,
+      },
   };
   return kSamples;
 }
