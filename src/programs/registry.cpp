@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "assets/life_insurance.h"
+#include "assets/real_estate.h"
 #include "assets/rental.h"
+#include "assets/vehicles.h"
 #include "liabilities/debts.h"
 #include "listform/list_forms.h"
 #include "menus/liabilities_menu.h"
@@ -29,6 +32,15 @@ const std::vector<Program>& Programs() {
       {.name = "LETSTEAD",
        .row = Asset("RENTAL PROPERTIES", 32),
        .layout = assets::RentalLayout},
+      {.name = "LANDHOLM",
+       .row = Asset("REAL ESTATE HOLDINGS", 31),
+       .layout = assets::RealEstateLayout},
+      {.name = "MOTRIKEL",
+       .row = Asset("VEHICLES AND BOATS", 32),
+       .layout = assets::VehicleLayout},
+      {.name = "POLISURR",
+       .row = Asset("LIFE INSURANCE CASH VALUES", 28),
+       .layout = assets::LifePolicyLayout},
       {.name = "CO-MAKER",
        .row = Liability("ENDORSER, OR CO-MAKER FOR OTHERS", 25),
        .layout = liabilities::EndorsedDebtLayout},
