@@ -199,24 +199,44 @@ void MaximumReachedBox(frame::Frame& f, const std::string& limitText) {
   frame::WaitKey(f);
 }
 
-void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record) {
+void MoveRunningTotal(frame::Frame& f, const FormLayout& layout, std::size_t index,
+                      double before, const Record& record, double& total) {
+  const std::optional<RunningTotal>& running = layout.runningTotal;
+  if (!running || static_cast<std::size_t>(running->of) != index) return;
+  total = FiniteAmount((total - before) + Number(record[index]));
+  f.rt.ConsoleSetCursor(running->shownAt.row, running->shownAt.column);
+  f.rt.ConsoleSetColours(7, 0);
+  f.rt.ConsoleWriteFormatted(running->layout, total);
+}
+
+void CorrectionPrompt(frame::Frame& f) {
   WriteLineAt(f, 22, 10, 0, 7, frame::Blanks(63));
   frame::Prompt(f, kCorrectionPrompt);
+}
+
+void CorrectionStop(frame::Frame& f, Position marker, const std::function<void()>& retype) {
+  WriteLineAt(f, marker, frame::kBlinkingBrightOnBlack, "*");
+  if (frame::WaitKey(f) == "\r") {
+    WriteLineAt(f, marker, frame::kWhiteOnBlack, " ");
+    retype();
+  }
+  WriteLineAt(f, marker, frame::kWhiteOnBlack, " ");
+}
+
+void CorrectFields(frame::Frame& f, const FormLayout& layout, Record& record,
+                   double* runningTotal) {
+  CorrectionPrompt(f);
   frame::ShortBeep(f);
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
     const Field& field = layout.fields[i];
     if (field.kind == FieldKind::ComputedField) {
       // Computed again right after the stop of its last operand.
+      const double before = Number(record[i]);
       ComputeField(f, field, record, i);
+      if (runningTotal != nullptr) MoveRunningTotal(f, layout, i, before, record, *runningTotal);
       continue;
     }
-    WriteLineAt(f, field.marker, frame::kBlinkingBrightOnBlack, "*");
-    const std::string key = frame::WaitKey(f);
-    if (key == "\r") {
-      WriteLineAt(f, field.marker, frame::kWhiteOnBlack, " ");
-      TypeField(f, layout, i, record, true);
-    }
-    WriteLineAt(f, field.marker, frame::kWhiteOnBlack, " ");
+    CorrectionStop(f, field.marker, [&] { TypeField(f, layout, i, record, true); });
   }
 }
 
