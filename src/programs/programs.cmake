@@ -7,6 +7,9 @@ target_link_libraries(suite_programs PUBLIC suite_assets suite_liabilities suite
 
 set(SUITE_PROGRAMS
     LETSTEAD
+    LANDHOLM
+    MOTRIKEL
+    POLISURR
     TILLBOX
     PRIVSHAR
     LISTSHAR
