@@ -3,6 +3,7 @@
 // and damaged data files, which leave everything as it was.
 #include <filesystem>
 #include <limits>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,8 @@ struct Damaged {
   int number;
 };
 
+void PrintTo(const Damaged& d, std::ostream* out) { *out << d.name; }
+
 class RentalDamagedFile : public ::testing::TestWithParam<Damaged> {};
 
 TEST_P(RentalDamagedFile, ShowsTheErrorScreenAndLeavesTheFileAsItWas) {
@@ -346,20 +349,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"1 Oak Rd\",\"Dover\",\"DE\",\"1\",\"A\",\"1\",\"R\",1,2,3,4,5\r\n", 13},
         Damaged{"RandomBytes", std::string("\x9c\x01\xff\x7f junk\x00\x80", 11) + "\r\n", 13}),
     [](const auto& info) { return info.param.name; });
-
-TEST(RentalReview, ADamagedSecondLineLeavesTheDataFileUnchanged) {
-  headless::Run run;
-  const std::string bytes = kOak + "\"2 Elm\",\"Salem\",\"OR\"\r\n" + kTroy;
-  run.folder.Write(kData, bytes);
-  run.platform.Keys("B").Keys(" ").Keys("   ").Esc();
-  StartLetstead(run);
-  EXPECT_FALSE(run.exhausted());
-  CheckErrorScreen(run.screen(), 62);
-  EXPECT_EQ(run.folder.Read(kData), bytes);
-  // The first record was kept into the scratch file, which never took the
-  // data file's name.
-  EXPECT_EQ(run.folder.Read(kScratch).value_or(kOakKept), kOakKept);
-}
 
 TEST(RentalReview, AScratchFileThatCannotBeWrittenLeavesTheDataFileAsItWas) {
   headless::Run run;

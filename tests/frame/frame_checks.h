@@ -1,7 +1,8 @@
 #pragma once
-// Shared pieces of the frame tests: code-page-437 runs, a category program
-// with forms of the test's own, and the checks of the panel and title head
-// that the form backdrop and the action menu share.
+// Shared pieces of the frame tests: a category program with forms of the
+// test's own, the check of the panel and title head that the form backdrop
+// and the action menu share, and the helpers of tests/support by their short
+// names.
 #include <string>
 #include <vector>
 
@@ -11,26 +12,13 @@
 #include "programs/registry.h"
 #include "support/headless.h"
 #include "support/screen.h"
+#include "support/signals.h"
 
 namespace frametest {
 
-// `count` cells of one code-page-437 code.
-inline std::string Cells(int code, int count) {
-  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
-}
-inline std::string Nul(int count) { return Cells(0, count); }
-
-inline const std::vector<headless::Tone>& AlarmTones() {
-  static const std::vector<headless::Tone> kAlarm{{1260, 1}, {1530, 1}, {1260, 1}, {1530, 1},
-                                                  {1260, 1}, {1530, 1}, {1260, 1}};
-  return kAlarm;
-}
-// `times` alarms one after another.
-inline std::vector<headless::Tone> Alarms(int times) {
-  std::vector<headless::Tone> all;
-  for (int i = 0; i < times; ++i) all.insert(all.end(), AlarmTones().begin(), AlarmTones().end());
-  return all;
-}
+using headless::Alarms;
+using screen::Cells;
+using screen::Nul;
 
 // A screen picture without the glyph and colour lines of one row.
 inline std::string PictureBesideRow(const std::string& picture, int row) {
@@ -49,19 +37,7 @@ inline std::string PictureBesideRow(const std::string& picture, int row) {
 // The parameters of a category program of the suite (its row and its data
 // file), for the tests to give it forms of their own.
 inline frame::CategoryParameters Parameters(const std::string& name) {
-  if (const programs::Program* p = programs::FindProgram(name)) return p->Parameters();
-  // The rows of the programs that do not stand in the suite's table yet.
-  struct Pending {
-    const char* name;
-    frame::CategoryRow row;
-    const char* file;
-  };
-  static const Pending kPending[] = {
-      {"TILLBOX", {"CASH ON HAND", 35, 4, "ASSETS", false, false}, "CASH.DAT"},
-  };
-  for (const Pending& p : kPending)
-    if (name == p.name) return {p.row, {p.file, {}, {}}};
-  throw std::out_of_range(name);
+  return programs::ProgramNamed(name).Parameters();
 }
 
 // A category program's row with forms that only note their calls; a test

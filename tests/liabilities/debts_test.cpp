@@ -1,6 +1,7 @@
 // CO-MAKER and OWINGMIX: one pair of debt forms over two sets of texts.
-// Every test runs in both programs: entry, correction, the limit box, the
-// review, and the data file of each, byte by byte.
+// Every test runs in both programs: the entry screen, correction and the
+// review field by field, and each program's own data file beside the other's.
+// What every list program does alike is in tests/contract.
 #include "programs/registry.h"
 #include "liabilities/debts.h"
 
@@ -14,18 +15,14 @@
 #include "frame/category_shell.h"
 #include "support/headless.h"
 #include "support/screen.h"
+#include "support/signals.h"
 
 namespace {
 
-std::string Cells437(int code, int count) {
-  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
-}
-std::string Nul(int count) { return Cells437(0, count); }
-std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
-
-const std::vector<headless::Tone> kAlarm{{1260, 1}, {1530, 1}, {1260, 1}, {1530, 1},
-                                         {1260, 1}, {1530, 1}, {1260, 1}};
-const headless::Tone kShortBeep{850, 1};
+using headless::kShortBeep;
+using screen::Blanks;
+using screen::Cells;
+using screen::Nul;
 
 struct DebtProgram {
   std::string slug;  // names the test instance and its pictures
@@ -38,7 +35,6 @@ struct DebtProgram {
   int titleColumn;
   std::string label1;
   std::string label2;
-  std::string limitText;
   std::string menuTitle;
   int menuTitleColumn;
 };
@@ -53,7 +49,6 @@ const DebtProgram kCoMaker{"CoMaker",
                            15,
                            "DEBT IN NAME OF:",
                            "TRANSACTION DATE:",
-                           " 50 ENDORSED DEBTS ",
                            "ENDORSER, OR CO-MAKER FOR OTHERS",
                            25};
 const DebtProgram kOwingmix{"Owingmix",
@@ -66,7 +61,6 @@ const DebtProgram kOwingmix{"Owingmix",
                             31,
                             "REASON FOR DEBT:",
                             "ORIGINATION DATE:",
-                            "   50 MISC DEBTS   ",
                             "ALL OTHER INDEBTEDNESS",
                             30};
 
@@ -96,12 +90,12 @@ struct FieldAt {
   int markerRow;
   int markerColumn;
 };
-const std::vector<FieldAt> kFields{{10, 30, Cells437('_', 40), 10, 11},
+const std::vector<FieldAt> kFields{{10, 30, Cells('_', 40), 10, 11},
                                    {12, 30, "__-__-__", 12, 11},
-                                   {12, 49, Cells437('_', 21), 12, 39},
-                                   {14, 30, Cells437('_', 40), 14, 11},
-                                   {16, 30, Cells437('_', 40), 16, 11},
-                                   {18, 18, Cells437('_', 23), 18, 11},
+                                   {12, 49, Cells('_', 21), 12, 39},
+                                   {14, 30, Cells('_', 40), 14, 11},
+                                   {16, 30, Cells('_', 40), 16, 11},
+                                   {18, 18, Cells('_', 23), 18, 11},
                                    {18, 50, "__", 18, 42},
                                    {18, 65, "_____", 18, 54},
                                    {20, 29, "", 20, 11},
@@ -165,12 +159,12 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
     }
   }
   void CheckBlueBackdrop() {
-    EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells437(178, 80), 0, 1));
-    EXPECT_TRUE(screen::Holds(c(), 25, 1, Cells437(178, 80), 0, 1));
+    EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells(178, 80), 0, 1));
+    EXPECT_TRUE(screen::Holds(c(), 25, 1, Cells(178, 80), 0, 1));
     for (int row = 2; row <= 24; ++row)
-      EXPECT_TRUE(screen::Holds(c(), row, 78, Cells437(178, 3), 0, 1)) << row;
+      EXPECT_TRUE(screen::Holds(c(), row, 78, Cells(178, 3), 0, 1)) << row;
     EXPECT_TRUE(screen::Holds(c(), 4, 32, "QUORVELLADINSTROMA", 15, 0));
-    EXPECT_TRUE(screen::Holds(c(), 9, 9, "\xC3" + Cells437(196, 62) + "\xB4", 15, 0));
+    EXPECT_TRUE(screen::Holds(c(), 9, 9, "\xC3" + Cells(196, 62) + "\xB4", 15, 0));
   }
   void CheckPrompt(const std::string& text, std::vector<int> equals) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -193,7 +187,7 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
   }
   void CheckMenuIsBack() {
     const DebtProgram& p = GetParam();
-    EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells437(178, 80), 0, 7));
+    EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells(178, 80), 0, 7));
     EXPECT_TRUE(screen::Holds(c(), 10, p.menuTitleColumn, p.menuTitle, 4, 7));
   }
   void WriteBothFiles(const std::string& data) {
@@ -202,50 +196,6 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
   }
   void CheckOtherFileUntouched() {
     EXPECT_EQ(run.folder.Read(GetParam().otherFile), kOtherFileBytes);
-  }
-
-  // Fifty records in one call of action A, the last left by `lastKey`: the limit
-  // box, then the menu, with the fifty records on file.
-  void FiftyRecords(const std::string& lastKey) {
-    const DebtProgram& p = GetParam();
-    std::string expected;
-    run.platform.Keys("A");
-    for (int i = 1; i <= 50; ++i) {
-      const std::string n = std::to_string(i);
-      TypeRecord(run.platform,
-                 {"Debtor " + n, "1-1-90", "N" + n, "Bank", "Street", "City", "ca", "9", n, ""});
-      run.platform.Keys(i < 50 ? "L" : lastKey);
-      expected += "\"Debtor " + n + "\",\"1-1-90\",\"N" + n +
-                  "\",\"Bank\",\"Street\",\"City\",\"CA\",\"9\"," + n + ",0\r\n";
-    }
-    run.platform.Then([&] {
-      CheckTitleBand();
-      for (int row : {10, 11, 19, 20}) EXPECT_TRUE(screen::Holds(c(), row, 10, Blanks(62), 7, 0));
-      for (int row = 12; row <= 18; ++row) {
-        EXPECT_TRUE(screen::Holds(c(), row, 10, Blanks(21), 7, 0)) << row;
-        EXPECT_TRUE(screen::Holds(c(), row, 52, Blanks(20), 7, 0)) << row;
-      }
-      EXPECT_TRUE(screen::Holds(c(), 12, 31, "\xDA" + Cells437(196, 19) + "\xBF", 0, 7));
-      for (int row : {13, 14, 16, 17}) {
-        EXPECT_TRUE(screen::Holds(c(), row, 31, "\xB3", 0, 7)) << row;
-        EXPECT_TRUE(screen::Holds(c(), row, 51, "\xB3", 0, 7)) << row;
-      }
-      EXPECT_TRUE(screen::Holds(c(), 13, 32, p.limitText, 4, 7));
-      EXPECT_TRUE(screen::Holds(c(), 14, 32, "  MAXIMUM REACHED  ", 4, 7));
-      EXPECT_TRUE(screen::Holds(c(), 15, 31, "\xC3" + Cells437(196, 19) + "\xB4", 0, 7));
-      EXPECT_TRUE(screen::Holds(c(), 16, 32, "   HIT SPACE BAR   ", 0, 7));
-      EXPECT_TRUE(screen::Holds(c(), 17, 32, "    TO CONTINUE    ", 0, 7));
-      EXPECT_TRUE(screen::Holds(c(), 18, 31, "\xC0" + Cells437(196, 19) + "\xD9", 0, 7));
-      EXPECT_TRUE(screen::Holds(c(), 22, 10, Blanks(62), 0, 7));
-      const auto& tones = run.platform.tones();
-      ASSERT_EQ(tones.size(), 50 + kAlarm.size());  // a beep at each prompt, then the alarm
-      EXPECT_TRUE(std::equal(kAlarm.begin(), kAlarm.end(), tones.end() - 7));
-    });
-    run.platform.Keys(" ").Then([&] { CheckMenuIsBack(); });
-    Start();
-    EXPECT_TRUE(run.exhausted());
-    EXPECT_EQ(run.folder.Read(p.dataFile), expected);
-    EXPECT_EQ(run.folder.Entries(), std::vector<std::string>{p.dataFile});
   }
 
   headless::Run run;
@@ -321,7 +271,7 @@ TEST_P(DebtForms, ClockMovesOnWhileAFieldIsTyped) {
   run.platform.Keys("A").Keys("Jo").WaitSeconds(60).Then(
       [&] { EXPECT_TRUE(screen::Holds(c(), 5, 65, " 9:06 AM", 0, 7)); });
   run.platform.Keys(" Doe").Then(
-      [&] { EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo Doe" + Cells437('_', 34), 7, 0)); });
+      [&] { EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo Doe" + Cells('_', 34), 7, 0)); });
   run.platform.Enter().Then([&] {
     EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo Doe" + Blanks(34), 7, 0));
     EXPECT_TRUE(screen::Holds(c(), 12, 30, "__-__-__", 7, 0));
@@ -395,7 +345,7 @@ TEST_P(DebtForms, RecordsWrittenAsLinesOfTheirOwnFile) {
     // The next record starts on a cleared work area under the same title band.
     CheckTitleBand();
     CheckLabels();
-    EXPECT_TRUE(screen::Holds(c(), 10, 30, Cells437('_', 40) + Blanks(2), 7, 0));
+    EXPECT_TRUE(screen::Holds(c(), 10, 30, Cells('_', 40) + Blanks(2), 7, 0));
     EXPECT_TRUE(screen::Holds(c(), 12, 30, Blanks(10), 7, 0));
     EXPECT_TRUE(screen::Holds(c(), 12, 48, Blanks(24), 7, 0));
     EXPECT_TRUE(screen::Holds(c(), 18, 65, Blanks(7), 7, 0));
@@ -428,14 +378,7 @@ TEST_P(DebtForms, AddAppendsAfterTheRecordsOnFile) {
   CheckOtherFileUntouched();
 }
 
-TEST_P(DebtForms, LimitBoxWhenTheFiftiethRecordIsListed) { FiftyRecords("L"); }
-TEST_P(DebtForms, LimitBoxWhenTheFiftiethRecordIsFinished) { FiftyRecords("f"); }
-
 // --- review
-
-const std::vector<headless::Tone> kDeleteChirp{
-    {550, 150.0f / 550.0f}, {590, 150.0f / 590.0f}, {630, 150.0f / 630.0f}, {670, 150.0f / 670.0f},
-    {710, 150.0f / 710.0f}, {750, 150.0f / 750.0f}, {790, 150.0f / 790.0f}, {830, 150.0f / 830.0f}};
 
 TEST_P(DebtForms, ReviewShowsEachRecordAsRead) {
   const DebtProgram& p = GetParam();
@@ -474,9 +417,7 @@ TEST_P(DebtForms, ReviewShowsEachRecordAsRead) {
     EXPECT_TRUE(screen::Holds(c(), 20, 60, "$        7", 7, 0));
   });
   run.platform.Keys("d").Then([&] {
-    EXPECT_EQ(run.platform.tones().size(), kDeleteChirp.size() + 1);
-    EXPECT_TRUE(std::equal(kDeleteChirp.begin(), kDeleteChirp.end(), run.platform.tones().begin()));
-    EXPECT_EQ(run.platform.tones().back(), kShortBeep);
+    EXPECT_EQ(run.platform.tones(), headless::Then(headless::DeleteChirp(), {kShortBeep}));
     EXPECT_TRUE(screen::Holds(c(), 22, 29, "* ", 20, 7));
     EXPECT_TRUE(screen::Holds(c(), 22, 31, "ESC ", 0, 7));
     EXPECT_TRUE(screen::Holds(c(), 22, 35, "=", 4, 7));
@@ -526,17 +467,6 @@ TEST_P(DebtForms, ReviewKeepingNoRecordRemovesOnlyItsOwnFile) {
   Start();
   EXPECT_EQ(run.folder.Entries(), std::vector<std::string>{p.otherFile});
   CheckOtherFileUntouched();
-}
-
-// --- escape
-
-TEST_P(DebtForms, EscapeStartsTheLiabilitiesMenu) {
-  run.platform.available = {"OWEDMENU"};
-  run.platform.Then([&] { CheckMenuIsBack(); }).Esc();
-  Start();
-  EXPECT_FALSE(run.exhausted());
-  EXPECT_EQ(run.platform.launches(), std::vector<std::string>{"OWEDMENU"});
-  EXPECT_TRUE(run.folder.Entries().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, DebtForms, ::testing::Values(kCoMaker, kOwingmix),

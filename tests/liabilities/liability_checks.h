@@ -1,45 +1,29 @@
 #pragma once
 // Shared pieces of the tests of the liability list programs: a program of
-// the suite run headless, code-page-437 runs, the signal sounds, and the
-// checks of the parts of a form screen that every liability form has.
+// the suite run headless, and the checks of the parts of a form screen that
+// every liability form has.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "programs/registry.h"
+#include "support/cells.h"
 #include "support/headless.h"
 #include "support/screen.h"
 
 namespace liabtest {
 
-inline std::string Cells(int code, int count) {
-  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
-}
-inline std::string Nul(int count) { return Cells(0, count); }
-inline std::string Blanks(int count) { return Cells(' ', count); }
+using screen::Blanks;
+using screen::Cells;
+using screen::Nul;
 inline std::string Underscores(int count) { return Cells('_', count); }
 
 inline const std::string kEntryPrompt =
     "L = LIST ANOTHER   C = CORRECT INFORMATION   F = FINISHED HERE";
-inline const std::string kCorrectPrompt =
-    "  SPACE BAR = NEXT FIELD               ENTER KEY = EDIT FIELD  ";
-inline const std::string kReviewPrompt =
-    "SPACE BAR = ANOTHER   D = DELETE THIS RECORD   C = CHANGE INFO";
 inline const std::string kChangePrompt =
     "  SPACE BAR = REVIEW ANOTHER         C = CORRECT INFORMATION  ";
 inline const std::string kNote = "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS";
-
-inline const headless::Tone kShortBeep{850, 1};
-inline std::vector<headless::Tone> Alarm() {
-  return {{1260, 1}, {1530, 1}, {1260, 1}, {1530, 1}, {1260, 1}, {1530, 1}, {1260, 1}};
-}
-inline std::vector<headless::Tone> DeleteChirp() {
-  std::vector<headless::Tone> tones;
-  for (int hertz = 550; hertz <= 830; hertz += 40)
-    tones.push_back({double(hertz), double(150.0f / float(hertz))});
-  return tones;
-}
 
 // Runs the suite's program of that name as its main() does.
 inline void StartProgram(headless::Run& run, const std::string& name) {
@@ -48,8 +32,9 @@ inline void StartProgram(headless::Run& run, const std::string& name) {
 
 // The typed values of one record, one entry per typed field in order.
 using Typed = std::vector<std::string>;
-inline void TypeRecord(headless::Platform& platform, const Typed& record) {
+inline headless::Platform& TypeRecord(headless::Platform& platform, const Typed& record) {
   for (const std::string& entry : record) platform.Line(entry);
+  return platform;
 }
 
 struct Band {
@@ -115,12 +100,6 @@ inline void CheckMenuIsBack(const runtime::Console& c, const std::string& progra
   EXPECT_TRUE(screen::Holds(c, 1, 1, Cells(178, 80), 0, 7));
   EXPECT_TRUE(screen::Holds(c, 10, row.TitleColumn, row.CategoryTitle, 4, 7));
   EXPECT_EQ(screen::Text(c, 12, 29, 22), "A  - ENTER INFORMATION");
-}
-
-inline void CheckErrorScreen(const runtime::Console& c, int number) {
-  EXPECT_TRUE(screen::Holds(c, 1, 1, " SAVE THIS NUMBER -" + std::to_string(number), 14, 0));
-  EXPECT_TRUE(screen::Holds(c, 2, 1, " NOTIFY VELTRADO ", 14, 0));
-  EXPECT_TRUE(screen::Holds(c, 2, 18, "<---- ", 20, 0));
 }
 
 }  // namespace liabtest
