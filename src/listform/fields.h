@@ -2,6 +2,8 @@
 // The parts of the list-form dialogue that its forms are built from: how
 // each kind of field is typed, shown and corrected, the title band and the
 // labels, the prompts and the limit box.
+#include <functional>
+
 #include "frame/frame.h"
 #include "listform/form_layout.h"
 
@@ -39,9 +41,26 @@ void ComputeField(frame::Frame& f, const Field& field, runtime::Record& record,
 void ShowField(frame::Frame& f, const FormLayout& layout, std::size_t index,
                runtime::Record& record);
 
+// After field `index` has been computed or shown: where the layout keeps a
+// running total of that field, the total moves from the field's value
+// `before` (0 for a record new to the total) to its value now, and is shown.
+void MoveRunningTotal(frame::Frame& f, const FormLayout& layout, std::size_t index,
+                      double before, const runtime::Record& record, double& total);
+
 // The correction pass over every typed field, with its prompt and beep; a
-// computed field is computed again where it stands in the layout.
-void CorrectFields(frame::Frame& f, const FormLayout& layout, runtime::Record& record);
+// computed field is computed again where it stands in the layout, and the
+// call's running total (where the layout keeps one) moves by its change.
+void CorrectFields(frame::Frame& f, const FormLayout& layout, runtime::Record& record,
+                   double* runningTotal = nullptr);
+
+// The parts of a correction pass, for a form with a pass of its own: the
+// correction prompt over a blanked row 22 (without a sound), and one stop of
+// the marker walk: a blinking "*" at `marker` until a key comes (as it
+// comes, not upper-cased); Enter blanks the marker and runs `retype`, which
+// types the field anew; any other key keeps the field; the marker is
+// blanked afterwards either way.
+void CorrectionPrompt(frame::Frame& f);
+void CorrectionStop(frame::Frame& f, Position marker, const std::function<void()>& retype);
 
 // The box of a form that has taken as many records as one call may: the
 // work area cleared, `limitText` over "  MAXIMUM REACHED  ", the alarm, and a

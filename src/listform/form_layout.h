@@ -1,7 +1,8 @@
 #pragma once
 // The constants of one category's pair of list forms: its data file, title
 // band, labels and fields with their kinds, positions, templates, blanks,
-// markers and number layouts, its computed field, note line and limit text.
+// markers and number layouts, its computed field, note line and limit text,
+// and the running total that a layout may keep beside the record.
 // The twelve list programs run one dialogue over twelve such layouts; a
 // layout is written as the table of its screen, one maker call a field.
 #include <optional>
@@ -33,6 +34,8 @@ inline constexpr const char* kDollars = "$#,###,###";
 inline constexpr const char* kDollarsAndCents = "$#,###,###.##";
 inline constexpr const char* kShares = " #,###,###.##";
 inline constexpr const char* kModelYear = "####";
+inline constexpr const char* kCashAmount = "$###,###,###     ";
+inline constexpr const char* kCashTotal = "$###,###,###";
 }  // namespace NumberLayout
 
 // A text written over the screen at a place: a field's blanks or template.
@@ -136,6 +139,17 @@ struct NoteLine {
   Position textAt;
 };
 
+// A value of one form call kept beside the record: the sum of one computed
+// field over the records of the call, shown on the form and never stored.
+// It starts at 0 with each call, takes each record's value as it is
+// computed (entry) or shown (review), moves by the change a correction
+// makes, and loses a record deleted in the review.
+struct RunningTotal {
+  int of = 0;  // the computed field summed
+  Position shownAt;
+  std::string layout;
+};
+
 struct FormLayout {
   std::string dataFileName;
   TitleBand titleBand;
@@ -147,6 +161,7 @@ struct FormLayout {
   std::vector<Field> fields;
   std::optional<NoteLine> noteLine;  // row 22 while the fields are typed
   std::string limitText;             // the first line of the limit box, 19 characters
+  std::optional<RunningTotal> runningTotal;
 
   std::vector<runtime::FieldType> RecordTypes() const;
 };
@@ -154,8 +169,8 @@ struct FormLayout {
 // The note on amounts that row 22 holds while the fields are typed.
 NoteLine AmountsNote();
 
-// --- Field makers: the usual steps of each kind; the options a category
-// --- changes are named in its spec.
+// --- Field makers: the usual steps of each kind; a layout names only the
+// --- options in which its category does otherwise.
 
 struct TextSpec {
   Position input;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "frame/screen_kit.h"
+#include "listform/amount.h"
 #include "listform/fields.h"
 
 namespace listform {
@@ -24,6 +25,7 @@ struct Entry {
   Record record;
   // Counted wide: an "ADD" call has no limit.
   std::int64_t NextRecordNumber = 1;
+  double RunningTotal = 0;  // where the layout keeps one
 };
 
 // Saves the record on screen; true when the form has ended with the limit box.
@@ -59,6 +61,7 @@ void TypeRecord(Entry& e) {
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
     if (layout.fields[i].kind == FieldKind::ComputedField) {
       ComputeField(f, layout.fields[i], e.record, i);
+      MoveRunningTotal(f, layout, i, 0, e.record, e.RunningTotal);
     } else {
       TypeField(f, layout, i, e.record, false);
     }
@@ -72,7 +75,7 @@ void EntryForm(frame::Frame& f, const FormLayout& layout, std::string_view Entry
   // records saved here meanwhile, by the records it kept: no review runs in
   // this folder while records are entered.
   const auto lock = f.rt.LockFolder(runtime::Files::LockKind::Shared);
-  Entry e{f, layout, EntryMode, {}, 1};
+  Entry e{f, layout, EntryMode, {}, 1, 0};
   if (const auto& blanking = layout.startBlanking) {
     frame::ClearWorkArea(f);
     WriteLineAt(f, {8, blanking->row8Column}, frame::kWhiteOnBlack, Blanks(blanking->row8Blanks));
@@ -92,7 +95,7 @@ void EntryForm(frame::Frame& f, const FormLayout& layout, std::string_view Entry
           frame::ClearWorkArea(f);
           prompt = nextRecord = true;
         } else if (key == "C") {
-          CorrectFields(f, layout, e.record);
+          CorrectFields(f, layout, e.record, &e.RunningTotal);
           prompt = true;
         } else if (key == "F") {
           if (SaveRecord(e)) return;
@@ -114,6 +117,7 @@ struct Review {
   const FormLayout& layout;
   Record record;
   std::int64_t NextRecordNumber = 1;
+  double RunningTotal = 0;  // where the layout keeps one: the records kept and the one shown
 };
 
 void KeepRecord(Review& r) {
@@ -144,13 +148,9 @@ void FinishReview(Review& r) {
   }
 }
 
-}  // namespace
-
-void ReviewForm(frame::Frame& f, const FormLayout& layout) {
-  // Two terminals reviewing in one folder would mix their records in the one
-  // scratch file: a review holds the folder for itself from start to end.
-  const auto lock = f.rt.LockFolder();
-  Review r{f, layout, {}, 1};
+void WalkRecords(Review& r) {
+  frame::Frame& f = r.f;
+  const FormLayout& layout = r.layout;
   const std::vector<runtime::FieldType> types = layout.RecordTypes();
   f.rt.FileOpen(layout.dataFileName, 1, runtime::OpenMode::Input);
   frame::DrawFormScreen(f);
@@ -162,21 +162,49 @@ void ReviewForm(frame::Frame& f, const FormLayout& layout) {
       return;
     }
     r.record = f.rt.RecordRead(1, types);
-    for (std::size_t i = 0; i < layout.fields.size(); ++i) ShowField(f, layout, i, r.record);
+    for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+      ShowField(f, layout, i, r.record);
+      MoveRunningTotal(f, layout, i, 0, r.record, r.RunningTotal);
+    }
     frame::Prompt(f, kReviewPrompt);
     const std::string key = frame::UpperCase(frame::WaitKey(f));
     if (key == "C") {
       for (bool again = true; again;) {
-        CorrectFields(f, layout, r.record);
+        CorrectFields(f, layout, r.record, &r.RunningTotal);
         frame::Prompt(f, kChangePrompt);
         again = frame::UpperCase(frame::WaitKey(f)) == "C";
       }
       KeepRecord(r);
     } else if (key == "D") {
+      // The total shown keeps the deleted record until the next one is shown.
+      if (const auto& running = layout.runningTotal)
+        r.RunningTotal = FiniteAmount(r.RunningTotal - std::get<double>(r.record[running->of]));
       frame::DeleteChirp(f);
     } else {
       KeepRecord(r);
     }
+  }
+}
+
+}  // namespace
+
+void ReviewForm(frame::Frame& f, const FormLayout& layout) {
+  // Two terminals reviewing in one folder would mix their records in the one
+  // scratch file: a review holds the folder for itself from start to end.
+  const auto lock = f.rt.LockFolder();
+  Review r{f, layout, {}, 1, 0};
+  try {
+    WalkRecords(r);
+  } catch (...) {
+    // A review that ends before its end leaves the data file as it was and
+    // no scratch file of its own behind.
+    if (r.NextRecordNumber > 1) {
+      try {
+        f.rt.FileDelete(kScratchFile);
+      } catch (const runtime::RunError&) {
+      }
+    }
+    throw;
   }
 }
 

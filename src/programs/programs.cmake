@@ -7,6 +7,12 @@ target_link_libraries(suite_programs PUBLIC suite_assets suite_liabilities suite
 
 set(SUITE_PROGRAMS
     LETSTEAD
+    LANDHOLM
+    MOTRIKEL
+    POLISURR
+    TILLBOX
+    PRIVSHAR
+    LISTSHAR
     CO-MAKER
     OWINGMIX
     OWEDMENU)
@@ -15,3 +21,7 @@ foreach(name IN LISTS SUITE_PROGRAMS)
   target_compile_definitions(${name} PRIVATE SUITE_PROGRAM_NAME="${name}")
   target_link_libraries(${name} PRIVATE suite_programs suite_terminal)
 endforeach()
+
+# Installed side by side in one folder, where a program launch finds them.
+include(GNUInstallDirs)
+install(TARGETS ${SUITE_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -2,7 +2,12 @@
 
 #include <stdexcept>
 
+#include "assets/cash.h"
+#include "assets/life_insurance.h"
+#include "assets/real_estate.h"
 #include "assets/rental.h"
+#include "assets/securities.h"
+#include "assets/vehicles.h"
 #include "liabilities/debts.h"
 #include "listform/list_forms.h"
 #include "menus/liabilities_menu.h"
@@ -29,6 +34,29 @@ const std::vector<Program>& Programs() {
       {.name = "LETSTEAD",
        .row = Asset("RENTAL PROPERTIES", 32),
        .layout = assets::RentalLayout},
+      {.name = "LANDHOLM",
+       .row = Asset("REAL ESTATE HOLDINGS", 31),
+       .layout = assets::RealEstateLayout},
+      {.name = "MOTRIKEL",
+       .row = Asset("VEHICLES AND BOATS", 32),
+       .layout = assets::VehicleLayout},
+      {.name = "POLISURR",
+       .row = Asset("LIFE INSURANCE CASH VALUES", 28),
+       .layout = assets::LifePolicyLayout},
+      {.name = "TILLBOX",
+       .row = {.CategoryTitle = "CASH ON HAND",
+               .TitleColumn = 35,
+               .BackdropColour = 4,
+               .MenuProgram = "ASSETS",
+               .HasAddAction = false,
+               .PassOverFileNotFound = false},
+       .ownForms = assets::CashForms},
+      {.name = "PRIVSHAR",
+       .row = Asset("CLOSELY HELD SECURITIES", 30),
+       .layout = assets::HeldSecuritiesLayout},
+      {.name = "LISTSHAR",
+       .row = Asset("MARKETABLE SECURITIES", 31),
+       .layout = assets::MarketableSecuritiesLayout},
       {.name = "CO-MAKER",
        .row = Liability("ENDORSER, OR CO-MAKER FOR OTHERS", 25),
        .layout = liabilities::EndorsedDebtLayout},

@@ -213,7 +213,9 @@ void Files::Open(const std::string& name, int channel, OpenMode mode, Buffering 
   opened->buffering = buffering;
   // Every write goes to the file's end, which is where its last whole line
   // ends, also after a failed write was cut back.
-  int flags = O_CLOEXEC;
+  // Never waited on at the open: a FIFO or a device named like the data
+  // file would hold the program there for good.
+  int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   switch (mode) {
     case OpenMode::Input: flags |= O_RDONLY; break;
     case OpenMode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC | O_APPEND; break;
@@ -239,6 +241,13 @@ void Files::Open(const std::string& name, int channel, OpenMode mode, Buffering 
     ::close(fd);
     FailErrno(EISDIR, "cannot open " + name);
   }
+  if (!S_ISREG(st.st_mode)) {
+    // A FIFO, a socket or a device is no data file: no record comes from it
+    // or goes to it as from and to a file.
+    ::close(fd);
+    throw RunError(kPathFileAccessError, name + " is not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
   if (mode == OpenMode::Input) {
     opened->buffer.resize(kReadBlock);

@@ -95,8 +95,9 @@ class Runtime {
   const Console& console() const { return console_; }
   Platform& platform() { return platform_; }
 
-  // The longest a wait for a key lasts before the program looks again.
-  static constexpr std::chrono::milliseconds kPollWait{500};
+  // The longest a wait for a key lasts before the program looks again: the
+  // timer event wakes it sooner, a key or a signal at once.
+  static constexpr std::chrono::milliseconds kPollWait{60000};
 
  private:
   std::chrono::milliseconds NextWait();

@@ -1,5 +1,6 @@
 """The suite's own programs on a real terminal: records entered and reviewed
-in LETSTEAD, and the walk from the liabilities menu into CO-MAKER and back.
+in LETSTEAD, the cash on hand entered and reviewed in TILLBOX, and the walk
+from the liabilities menu into CO-MAKER and back.
 
 SUITE_BIN_DIR names the folder of the built programs, where each program
 finds the others it starts.
@@ -86,6 +87,61 @@ class SuiteTest(unittest.TestCase):
         # No assets menu beside it: ESC ends the program without a message.
         term.keys("Escape")
         term.wait_for_end()
+        self.assertTrue(term.tty_modes_restored())
+
+    def test_cash_on_hand_entered_and_reviewed(self):
+        term = self.start("TILLBOX")
+        screen = term.wait_for_screen("CASH ON HAND")
+        self.assertEqual(screen.find("ESC - RETURN TO THE MENU"), (17, 28))
+        self.assertNotIn("ADD ANOTHER RECORD", screen)
+        term.keys("c")  # no command in TILLBOX: the alarm only
+        term.wait_for_bells(1)
+        term.keys("a")
+        term.wait_for_text("ALL AMOUNTS ARE TO BE STATED IN DOLLARS ONLY")
+        fields(term, ["100", "250.75", "", "$300", "1,25.60"])
+        screen = term.wait_for_screen("F = FINISHED HERE")
+        self.assertEqual(screen.text(12, 49, 17), "$        251     ")
+        self.assertEqual(screen.text(20, 21, 40), "TOTAL AMOUNT OF CASH        $        776")
+        total = screen.cell(20, 58)
+        self.assertEqual((total.fg, total.bg), (pc_colour(4), pc_colour(0)))
+        label = screen.cell(20, 21)
+        self.assertEqual((label.fg, label.bg), (pc_colour(7), pc_colour(0)))
+        # The first amount corrected from 100 to 40.
+        term.keys("c")
+        term.wait_for_text("ENTER KEY = EDIT FIELD")
+        term.keys("Enter")
+        term.type("40")
+        term.keys("Enter")
+        term.wait_for(lambda s: s.text(20, 49, 12) == "$        716", what="the corrected total")
+        term.keys("Space", "Space", "Space", "Space")
+        term.wait_for_text("F = FINISHED HERE")
+        term.keys("f")
+        term.wait_for_text("A  - ENTER INFORMATION")
+        self.assertEqual(self.data_file("CASH.DAT"), b"40,250.75,0,300,125.6,716.35\r\n")
+
+        # Reviewed: the second amount corrected, stored again at ESC.
+        term.keys("b")
+        screen = term.wait_for_screen("ESC = RETURN TO MENU")
+        self.assertEqual(screen.text(10, 49, 12), "$         40")
+        self.assertEqual(screen.text(20, 49, 12), "$        716")
+        term.keys("c")
+        term.wait_for_text("ENTER KEY = EDIT FIELD")
+        term.keys("Space", "Enter")
+        term.type("1,000")
+        term.keys("Enter")
+        term.wait_for(lambda s: s.text(20, 49, 12) == "$      1,466", what="the moved total")
+        term.keys("Space", "Space", "Space")
+        term.wait_for_text("ESC = RETURN TO MENU")
+        term.keys("Escape")
+        term.wait_for_text("A  - ENTER INFORMATION")
+        self.assertEqual(self.data_file("CASH.DAT"), b"40,1000,0,300,125.6,1465.6\r\n")
+        self.assertEqual(sorted(os.listdir(self.data)), ["CASH.DAT"])
+
+        # No assets menu beside it: TILLBOX ends with error 53 on its screen.
+        term.keys("Escape")
+        term.wait_for_end()
+        screen = term.wait_for_text(" SAVE THIS NUMBER -53")
+        self.assertEqual(screen.find(" SAVE THIS NUMBER -53"), (1, 1))
         self.assertTrue(term.tty_modes_restored())
 
     def test_from_the_menu_into_co_maker_and_back(self):

@@ -45,7 +45,6 @@ inline frame::CategoryParameters Parameters(const std::string& name) {
     const char* file;
   };
   static const Pending kPending[] = {
-      {"TILLBOX", {"CASH ON HAND", 35, 4, "ASSETS", false, false}, "CASH.DAT"},
       {"SUITLIST", {"PENDING LEGAL ACTIONS ", 31, 1, "OWEDMENU"}, "LEGAL.DAT"},
       {"LEVYOWE", {"UNPAID TAXES AND (OR) INTEREST", 26, 1, "OWEDMENU"}, "TAXES.DAT"},
   };

@@ -27,6 +27,12 @@ TEST(Registry, TheRowsOfTheCategoryPrograms) {
   };
   const Case rows[] = {
       {"LETSTEAD", "RENTAL PROPERTIES", 32, "RENTALS.DAT", 4, "ASSETS", true, true},
+      {"LANDHOLM", "REAL ESTATE HOLDINGS", 31, "LANDHOLM.DAT", 4, "ASSETS", true, true},
+      {"MOTRIKEL", "VEHICLES AND BOATS", 32, "VEHICLES.DAT", 4, "ASSETS", true, true},
+      {"POLISURR", "LIFE INSURANCE CASH VALUES", 28, "POLISURR.DAT", 4, "ASSETS", true, true},
+      {"TILLBOX", "CASH ON HAND", 35, "CASH.DAT", 4, "ASSETS", false, false},
+      {"PRIVSHAR", "CLOSELY HELD SECURITIES", 30, "HELD-SEC.DAT", 4, "ASSETS", true, true},
+      {"LISTSHAR", "MARKETABLE SECURITIES", 31, "MARK-SEC.DAT", 4, "ASSETS", true, true},
       {"CO-MAKER", "ENDORSER, OR CO-MAKER FOR OTHERS", 25, "CO-MAKER.DAT", 1, "OWEDMENU", true,
        true},
       {"OWINGMIX", "ALL OTHER INDEBTEDNESS", 30, "ALL-DEBT.DAT", 1, "OWEDMENU", true, true},

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -268,6 +269,22 @@ TEST_F(FilesTest, ExistsFindsFilesAndDirectories) {
   EXPECT_TRUE(files.Exists("SUB"));
   EXPECT_FALSE(files.Exists("MISSING.DAT"));
   EXPECT_FALSE(files.Exists("DANGLING"));
+}
+
+// A FIFO or a device named like a data file is no data file: every mode
+// fails at once instead of waiting at the open for a writer or a reader.
+TEST_F(FilesTest, NoRegularFileIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo((folder / "FIFO.DAT").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", folder / "NULL.DAT");
+  for (const char* name : {"FIFO.DAT", "NULL.DAT"}) {
+    for (OpenMode mode : {OpenMode::Input, OpenMode::Output, OpenMode::Append}) {
+      SCOPED_TRACE(std::string(name) + " mode " + std::to_string(static_cast<int>(mode)));
+      const int number = ErrorOf([&] { files.Open(name, 1, mode); });
+      EXPECT_NE(number, 0);
+      EXPECT_NE(number, runtime::kFileNotFound);
+      EXPECT_FALSE(files.AnyOpen());
+    }
+  }
 }
 
 TEST_F(FilesTest, BadFileNames) {

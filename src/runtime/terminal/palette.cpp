@@ -119,6 +119,8 @@ void AppendSgr(std::string& out, std::uint8_t attribute, ColourDepth depth) {
   out += 'm';
 }
 
+}  // namespace
+
 void AppendLocaleChar(std::string& out, char32_t c) {
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
@@ -129,8 +131,6 @@ void AppendLocaleChar(std::string& out, char32_t c) {
     out.append(bytes, n);
   }
 }
-
-}  // namespace
 
 std::string ScreenText(const Console::Grid& grid, ColourDepth depth, bool utf8, int windowRows,
                        int windowColumns) {

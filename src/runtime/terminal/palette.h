@@ -47,6 +47,9 @@ class Palette {
   bool sameColourBlank_ = false;  // too few pairs: cells in one colour on itself show blank
 };
 
+// Appends a glyph in the locale's characters ('?' for one it lacks).
+void AppendLocaleChar(std::string& out, char32_t c);
+
 // The screen as lines of text for the terminal's normal screen: UTF-8 when
 // `utf8`, otherwise the characters of the locale in force ('?' for one it
 // lacks); colours as SGR sequences, reset at every line end. The last row

@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <vector>
@@ -88,6 +89,52 @@ std::string LocalClockText(const char* format) {
   return text;
 }
 
+// A capability of the terminal's description, with its padding ("$<5>")
+// taken out: no terminal of today needs the delays; empty when the terminal
+// lacks it.
+std::string Expand(const char* text) {
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
+  std::string out;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+const char* Capability(const char* name) {
+  const char* text = tigetstr(const_cast<char*>(name));
+  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
+}
+
+// The sequences of the terminal in use, from its description.
+terminal::Sequences TerminalSequences() {
+  terminal::Sequences s;
+  const char* cup = Capability("cup");
+  s.move = [cup](int row, int column) { return Expand(tiparm(cup, row, column)); };
+  s.home = Expand(Capability("home"));
+  s.reset = Expand(Capability("sgr0"));
+  if (const char* setaf = Capability("setaf"))
+    s.foreground = [setaf](int colour) { return Expand(tiparm(setaf, colour)); };
+  if (const char* setab = Capability("setab"))
+    s.background = [setab](int colour) { return Expand(tiparm(setab, colour)); };
+  s.bold = Expand(Capability("bold"));
+  s.blink = Expand(Capability("blink"));
+  s.reverse = Expand(Capability("rev"));
+  const bool margins = tigetflag(const_cast<char*>("am")) > 0;
+  const bool holds = tigetflag(const_cast<char*>("xenl")) > 0;
+  s.lastCellScrolls = margins && !holds;
+  s.wrapsAtMargin = margins && holds;
+  s.marginsOff = Expand(Capability("rmam"));
+  s.marginsOn = Expand(Capability("smam"));
+  return s;
+}
+
 int PollMs(Clock::duration left) {
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
   return static_cast<int>(std::clamp<long long>(ms, 0, 60'000));
@@ -149,10 +196,17 @@ TerminalPlatform::TerminalPlatform(std::FILE* out, std::FILE* in, const char* te
   }
   palette_ = terminal::Palette(colours, pairs);
   for (const auto& p : palette_.Pairs()) init_pair(p.pair, p.foreground, p.background);
+  writer_ = std::make_unique<terminal::ScreenWriter>(TerminalSequences(), palette_.depth(), utf8_);
+  // The writer draws every cell itself: curses, which would clear the
+  // screen at its first drawing, is left nothing to draw, and the key reads
+  // never draw through it.
+  untouchwin(stdscr);
+  writer_->AttributesReset();  // curses's start has reset them
   int rows = 0;
   int columns = 0;
   getmaxyx(stdscr, rows, columns);
   tooSmall_ = rows < kRows || columns < kColumns;
+  writer_->WindowSize(rows, columns);
 }
 
 TerminalPlatform::~TerminalPlatform() {
@@ -181,39 +235,29 @@ void TerminalPlatform::CheckEnd() {
   if (terminalGone_ || terminal::PendingEnd() != 0) throw ProgramEnded{};
 }
 
-void TerminalPlatform::DrawRows(const Console& console, std::uint32_t rows) {
-  std::array<cchar_t, kColumns> line{};
-  for (int r = 0; r < kRows; ++r) {
-    if (!(rows & (1u << r))) continue;
-    const auto& cells = console.grid()[static_cast<std::size_t>(r)];
-    for (int c = 0; c < kColumns; ++c) {
-      const Cell& cell = cells[static_cast<std::size_t>(c)];
-      const terminal::CellLook look = palette_.LookOf(cell.attribute);
-      // Every code shows as its glyph, the control codes too: nothing of
-      // the screen reaches the terminal as a control character.
-      const wchar_t glyph[2] = {look.blank ? L' ' : static_cast<wchar_t>(Cp437ToUnicode(cell.code)),
-                                L'\0'};
-      attr_t attributes = A_NORMAL;
-      if (look.bold) attributes |= A_BOLD;
-      if (look.blink) attributes |= A_BLINK;
-      if (look.reverse) attributes |= A_REVERSE;
-      setcchar(&line[static_cast<std::size_t>(c)], glyph, attributes, look.pair, nullptr);
-    }
-    // Copied without wrapping or moving the cursor: the last cell of the
-    // last row is written like any other.
-    wmove(stdscr, r, 0);
-    wadd_wchnstr(stdscr, line.data(), kColumns);
-  }
+void TerminalPlatform::Draw(const Console& console, std::uint32_t rows) {
+  std::string out;
+  writer_->Update(console.grid(), console.CursorRow(), console.CursorColumn(), out, rows);
+  Send(out);
+}
+
+void TerminalPlatform::Send(const std::string& bytes) {
+  if (bytes.empty()) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), out_);
+  std::fflush(out_);
+}
+
+void TerminalPlatform::CursesRefresh() {
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  writer_->Forget();
 }
 
 void TerminalPlatform::ShowCursor(bool visible) {
   if (cursorVisible_ == visible) return;
   cursorVisible_ = visible;
   if (!Silent() && !tooSmall_) curs_set(visible ? 1 : 0);
-}
-
-void TerminalPlatform::PlaceCursor(const Console& console) {
-  wmove(stdscr, console.CursorRow() - 1, console.CursorColumn() - 1);
 }
 
 void TerminalPlatform::Present(Console& console) {
@@ -227,16 +271,7 @@ void TerminalPlatform::Present(Console& console) {
     if (!noticeShown_) ShowSizeNotice();
     return;
   }
-  int cursorRow = 0;
-  int cursorColumn = 0;
-  getyx(stdscr, cursorRow, cursorColumn);
-  if (rows == 0 && cursorRow == console.CursorRow() - 1 &&
-      cursorColumn == console.CursorColumn() - 1)
-    return;
-  DrawRows(console, rows);
-  PlaceCursor(console);
-  wnoutrefresh(stdscr);
-  doupdate();
+  Draw(console, rows);
 }
 
 void TerminalPlatform::ShowSizeNotice() {
@@ -269,8 +304,7 @@ void TerminalPlatform::ShowSizeNotice() {
     mvwaddnstr(stdscr, top + static_cast<int>(i), left, lines[i].c_str(),
                std::min(width, columns - left));
   }
-  wnoutrefresh(stdscr);
-  doupdate();
+  CursesRefresh();
   noticeShown_ = true;
 }
 
@@ -279,6 +313,7 @@ void TerminalPlatform::Relayout() {
   int columns = 0;
   getmaxyx(stdscr, rows, columns);
   const bool small = rows < kRows || columns < kColumns;
+  writer_->WindowSize(rows, columns);
   if (Silent()) {
     tooSmall_ = small;
     return;
@@ -290,17 +325,15 @@ void TerminalPlatform::Relayout() {
   }
   tooSmall_ = false;
   noticeShown_ = false;
+  // The terminal may have moved or dropped what it showed: it is cleared
+  // and all is sent anew.
   werase(stdscr);
-  // The terminal may have moved or dropped what it showed: all is sent anew.
-  clearok(curscr, TRUE);
-  if (console_) {
-    DrawRows(*console_, (1u << kRows) - 1);
-    console_->TakeDamagedRows();
-    PlaceCursor(*console_);
-  }
+  CursesRefresh();
   curs_set(cursorVisible_ ? 1 : 0);
-  wnoutrefresh(stdscr);
-  doupdate();
+  if (console_) {
+    console_->TakeDamagedRows();
+    Draw(*console_, (1u << kRows) - 1);
+  }
 }
 
 std::optional<Key> TerminalPlatform::ReadyKey() {
@@ -466,6 +499,10 @@ void TerminalPlatform::Finish(Console& console) {
   int rows = 0;
   int columns = 0;
   getmaxyx(stdscr, rows, columns);
+  // Curses takes the attributes for reset already: the writer resets them.
+  std::string reset;
+  writer_->Reset(reset);
+  Send(reset);
   endwin();
   // The last screen stays standing on the terminal's normal screen, above
   // whatever the shell writes next.

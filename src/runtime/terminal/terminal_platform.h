@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "runtime/console.h"
 #include "runtime/platform.h"
 #include "runtime/terminal/palette.h"
+#include "runtime/terminal/screen_writer.h"
 #include "runtime/terminal/tone.h"
 
 struct screen;
@@ -50,8 +52,12 @@ class TerminalPlatform : public Platform {
   // Throws ProgramEnded once an ending signal came or the terminal is gone.
   void CheckEnd();
   bool Silent() const;  // nothing more may be written to the terminal
-  void DrawRows(const Console& console, std::uint32_t rows);
-  void PlaceCursor(const Console& console);
+  // Sends the screen's changes, and the cursor's place, to the terminal.
+  void Draw(const Console& console, std::uint32_t rows);
+  void Send(const std::string& bytes);
+  // Lets curses draw the whole window (after it was cleared or resized):
+  // what the terminal shows is then no longer what the writer sent.
+  void CursesRefresh();
   // After a change of the window's size: the notice, or the whole screen.
   void Relayout();
   void ShowSizeNotice();
@@ -69,6 +75,7 @@ class TerminalPlatform : public Platform {
   int inFd_;
   screen* screen_ = nullptr;
   terminal::Palette palette_{0, 0};
+  std::unique_ptr<terminal::ScreenWriter> writer_;
   terminal::Speaker speaker_;
   Console* console_ = nullptr;  // the screen last shown, drawn again after a resize
   bool tooSmall_ = false;
