@@ -25,6 +25,7 @@ inline const std::string kReviewPrompt =
     "SPACE BAR = ANOTHER   D = DELETE THIS RECORD   C = CHANGE INFO";
 inline const std::string kChangePrompt =
     "  SPACE BAR = REVIEW ANOTHER         C = CORRECT INFORMATION  ";
+inline const std::string kNote = "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS";
 
 using headless::Alarm;
 using headless::DeleteChirp;
