@@ -15,14 +15,17 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from dataclasses import replace
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_driver import END_MARKER, Terminal, skip_without_tmux, suite_program  # noqa: E402
+from tmux_driver import (END_MARKER, Cell, Terminal, pc_colour, skip_without_tmux,  # noqa: E402
+                         suite_program)
 
 PROGRAM = "OWINGMIX"
 ENTRY_PROMPT = "L = LIST ANOTHER   C = CORRECT INFORMATION   F = FINISHED HERE"
 SIZE_NOTICE = "Please make this window at least 80 columns by 25 rows"
-CLOCK = (5, 65, 8)  # the clock line may move on while the test runs
+CLOCK = (5, 65, 8)  # row, column, length of the clock line
+SHADE = "\u2593"
 
 
 def fields(term, values):
@@ -32,11 +35,31 @@ def fields(term, values):
         term.keys("Enter")
 
 
-def without_clock(screen):
-    row, column, length = CLOCK
-    rows = [list(r[:80]) for r in screen.rows[:25]]
-    if len(rows) >= row:
-        del rows[row - 1][column - 1:column - 1 + length]
+def changes(before, after):
+    """The cells that differ: (row, column, before, after)."""
+    return [(r, c, was, now)
+            for r, (row_before, row_after) in enumerate(zip(before, after), start=1)
+            for c, (was, now) in enumerate(zip(row_before, row_after), start=1) if was != now]
+
+
+def seen(screen, first_drawing=False):
+    """The 80 by 25 cells as they look: a blank shows its background only,
+    and the clock line may move on while the test runs. Of a form's first
+    drawing, a shade cell in the terminal's default foreground is taken as
+    the black the program drew it in (that drawing's own fault, see
+    suite_test.py's test_entry_form_backdrop_in_its_colours)."""
+    rows = []
+    for r, cells in enumerate(screen.rows[:25], start=1):
+        row = []
+        for c, cell in enumerate(cells[:80], start=1):
+            if r == CLOCK[0] and CLOCK[1] <= c < CLOCK[1] + CLOCK[2]:
+                cell = Cell()
+            if cell.char == " " and not cell.reverse:
+                cell = replace(cell, fg=None, bold=False, blink=False)
+            elif first_drawing and cell.char == SHADE and cell.fg is None:
+                cell = replace(cell, fg=pc_colour(0))
+            row.append(cell)
+        rows.append(row)
     return rows
 
 
@@ -124,18 +147,22 @@ class InterruptedEntryTest(unittest.TestCase):
         fields(term, first[:1])
         second_field = self.wait_for_typing()
         half = self.typed_half(first[1], second_field)
-        before = term.screen()
+        before = seen(term.screen(), first_drawing=True)
         cursor = term.cursor()
 
-        # Too narrow by one column, then too small either way.
+        # A column short, a row short, then both.
         for width, height in [(79, 25), (80, 24), (50, 12)]:
             term.resize(width, height)
             screen = term.wait_for(lambda s: SIZE_NOTICE in " ".join(str(s).split()),
                                    what="the size notice at %dx%d" % (width, height))
             self.assertNotIn(self.p["formTitle"], screen)
             term.resize(80, 25)
-            after = term.wait_for(lambda s: without_clock(s) == without_clock(before),
-                                  what="the screen as it stood, after %dx%d" % (width, height))
+            try:
+                after = term.wait_for(lambda s: seen(s) == before, what="the screen as it "
+                                      "stood, after %dx%d" % (width, height))
+            except AssertionError as failure:
+                raise AssertionError("%s\nchanged cells: %s"
+                                     % (failure, changes(before, seen(term.screen()))[:8]))
             self.assertEqual(term.cursor(), cursor)
             self.assertEqual(after.text(second_field[0], second_field[1], len(half)), half)
 

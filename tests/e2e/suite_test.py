@@ -173,6 +173,28 @@ class SuiteTest(unittest.TestCase):
                          b'"Sam Poe","05-06-91","12-345","First Bank","1 Main St","Decatur",'
                          b'"IL","62521",5000,4200\r\n')
 
+    # A known fault: before the first form of a run is drawn, curses resets
+    # the terminal's colours on its own (as the cursor is first shown), and
+    # the screen writer, which keeps the colours between showings, sends the
+    # shade with its background only: it stands in the terminal's default
+    # foreground until the next whole drawing. Once mended, drop the marker
+    # (an unexpected success fails the run).
+    @unittest.expectedFailure
+    def test_entry_form_backdrop_in_its_colours(self):
+        for program, backdrop, title in [("LETSTEAD", 4, "RENTAL INCOME FROM RESIDENTIAL"),
+                                         ("OWINGMIX", 1, "ALL OTHER INDEBTEDNESS")]:
+            with self.subTest(program=program):
+                term = self.start(program)
+                term.wait_for_screen("A  - ENTER INFORMATION")
+                term.keys("a")
+                screen = term.wait_for(
+                    lambda s: title in s.text(8) and s.cell(25, 80).bg == pc_colour(backdrop),
+                    what="the form backdrop")
+                shades = {(c.fg, c.bg) for row in screen.rows[:25] for c in row[:80]
+                          if c.char == "\u2593"}
+                self.assertEqual(shades, {(pc_colour(0), pc_colour(backdrop))})
+                term.close()
+
     def test_error_number_stays_in_view_after_the_end(self):
         # A terminal of exactly 80 by 25: the error screen's first rows must
         # still be in view once the program has ended and the shell is back.
