@@ -16,49 +16,52 @@ namespace scan = runtime::scan;
 
 // The screen at the start of every record of the entry form: the title band,
 // the cleared work area with the labels, the note line, the address template.
+// Row 8: the star line in bright white with the title in red over it, the
+// columns beside it the work frame's, untouched; the work rows blanked white
+// on black, labels red, the two "=" white; the note between blinking red
+// stars on the message row.
 void CheckRecordStart(const runtime::Console& c) {
-  // Row 8: the star line in bright white with the title in red over it; the
-  // columns beside it are the work frame's, untouched.
-  EXPECT_TRUE(screen::Holds(c, 8, 10, Cells(0, 1), 15, 0));
-  EXPECT_TRUE(screen::Holds(c, 8, 11, "* ", 15, 0));
-  EXPECT_TRUE(screen::Holds(c, 8, 13, kTitle, 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 8, 69, " *", 15, 0));
-  EXPECT_TRUE(screen::Holds(c, 8, 71, Cells(0, 1), 15, 0));
-  // Work rows blanked white on black, labels red, the two "=" white.
-  for (int row : {11, 13, 15, 17, 19}) EXPECT_TRUE(screen::Holds(c, row, 10, Blanks(62), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 10, 10, Blanks(2), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 10, 12, "PHYSICAL ADDRESS:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 10, 29, " " + Cells('_', 40) + "  ", 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 10, Blanks(2), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 12, "CITY:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 17, Blanks(27), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 44, "STATE:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 50, Blanks(5), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 55, "ZIP CODE:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 64, Blanks(8), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 14, 12, "TITLE IN NAME OF:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 14, 29, Blanks(43), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 12, "DATE ACQUIRED:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 26, Blanks(17), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 43, "R", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 44, "=", 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 45, "RES or C", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 53, "=", 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 54, "COM:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 58, Blanks(14), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 18, 12, "ANNUAL PAYMTS:  $", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 18, 29, Blanks(14), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 18, 43, "ANNUAL INCOME:   $", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 18, 61, Blanks(11), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 20, 12, "EST AN REPAIRS: $", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 20, 43, "EST AN PROFIT:   $", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 20, 61, Blanks(11), 7, 0));
-  // The note between blinking red stars on the message row.
-  EXPECT_TRUE(screen::Holds(c, 22, 10, Blanks(8), 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 18, "* ", 20, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 20, kNote, 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 62, " *", 20, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 64, Blanks(8), 0, 7));
+  const ::testing::AssertionResult recordStart = screen::RegionIs(c, {8, 10},
+                               {
+                                   "·* RENTAL INCOME FROM RESIDENTIAL AND COMMERCIAL PROPERTIES *·",
+                                   "──────────────────────────────────────────────────────────────",
+                                   "  PHYSICAL ADDRESS: ________________________________________  ",
+                                   "                                                              ",
+                                   "  CITY:                           STATE:     ZIP CODE:        ",
+                                   "                                                              ",
+                                   "  TITLE IN NAME OF:                                           ",
+                                   "                                                              ",
+                                   "  DATE ACQUIRED:                 R=RES or C=COM:              ",
+                                   "                                                              ",
+                                   "  ANNUAL PAYMTS:  $              ANNUAL INCOME:   $           ",
+                                   "                                                              ",
+                                   "  EST AN REPAIRS: $              EST AN PROFIT:   $           ",
+                                   "──────────────────────────────────────────────────────────────",
+                                   "        * AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS *        ",
+                               },
+                               {
+                                   "bbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbb",
+                                   "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                                   "wwrrrrrrrrrrrrrrrrrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrwwwwwwwwwwwwwwwwwwwwwwwwwwwrrrrrrwwwwwrrrrrrrrrwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrrrrrrrrrrrrrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrrrrrrrrrrwwwwwwwwwwwwwwwwwrwrrrrrrrrwrrrrwwwwwwwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrrrrrrrrrrrrrwwwwwwwwwwwwwwrrrrrrrrrrrrrrrrrrwwwwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrrrrrrrrrrrrrwwwwwwwwwwwwwwrrrrrrrrrrrrrrrrrrwwwwwwwwwww",
+                                   "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                                   "kkkkkkkksskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkksskkkkkkkk",
+                               },
+                               {{'b', frame::kBrightOnBlack},
+                                {'r', frame::kRedOnBlack},
+                                {'w', frame::kWhiteOnBlack},
+                                {'k', frame::kBlackOnWhite},
+                                {'s', frame::kBlinkingRedOnWhite}});
+  EXPECT_TRUE(recordStart);
   EXPECT_EQ(c.CursorRow(), 10);
   EXPECT_EQ(c.CursorColumn(), 30);
 }

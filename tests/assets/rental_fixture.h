@@ -25,7 +25,6 @@ inline const std::string kReviewPrompt =
     "SPACE BAR = ANOTHER   D = DELETE THIS RECORD   C = CHANGE INFO";
 inline const std::string kChangePrompt =
     "  SPACE BAR = REVIEW ANOTHER         C = CORRECT INFORMATION  ";
-inline const std::string kTitle = "RENTAL INCOME FROM RESIDENTIAL AND COMMERCIAL PROPERTIES";
 inline const std::string kNote = "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS";
 
 using headless::Alarm;

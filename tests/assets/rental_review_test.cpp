@@ -46,30 +46,39 @@ TEST(RentalReview, KeepsDeletesAndChangesRecords) {
   const std::string original = kOak + kSalem + kTroy;
   run.folder.Write(kData, original);
   p.Keys("B").Then([&] {
-    // Every field after its blanks; the State upper-cased; the profit
-    // computed from the amounts, not the 1 stored.
-    EXPECT_TRUE(screen::Holds(c, 8, 10, Cells(0, 1) + "* ", 15, 0));
-    EXPECT_TRUE(screen::Holds(c, 8, 13, kTitle, 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 8, 69, " *" + Cells(0, 1), 15, 0));
-    EXPECT_TRUE(screen::Holds(c, 10, 12, "PHYSICAL ADDRESS:", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 10, 30, "1 Oak Rd" + Blanks(32), 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 12, 18, "Dover" + Blanks(19), 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 12, 51, "DE", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 12, 65, "19901", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 14, 30, "Al Poe" + Blanks(34), 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 30, "03", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 32, "-", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 33, "04", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 35, "-", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 36, "85", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 43, "R", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 44, "=", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 53, "=", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 60, "RESIDENTIAL", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 18, 28, "$    1,201", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 18, 60, "$    5,000", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 20, 28, "$      300", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 20, 60, "$    3,500", 7, 0));
+    // Every field after its blanks, the date's dashes red; the State
+    // upper-cased; the profit computed from the amounts, not the 1 stored.
+    // The cells that the review leaves ("·") hold the backdrop's code 0.
+    const ::testing::AssertionResult record = screen::RegionIs(c, {8, 10}, {
+        "·* RENTAL INCOME FROM RESIDENTIAL AND COMMERCIAL PROPERTIES *·",
+        "──────────────────────────────────────────────────────────────",
+        "··PHYSICAL ADDRESS:·1 Oak Rd                                ··",
+        "······························································",
+        "··CITY:·Dover                   ··STATE:·DE··ZIP CODE:·19901··",
+        "······························································",
+        "··TITLE IN NAME OF:·Al Poe                                  ··",
+        "······························································",
+        "··DATE ACQUIRED:····03-04-85·····R=RES or C=COM:··RESIDENTIAL·",
+        "······························································",
+        "··ANNUAL PAYMTS:  $    1,201·····ANNUAL INCOME:   $    5,000··",
+        "······························································",
+        "··EST AN REPAIRS: $      300·····EST AN PROFIT:   $    3,500··",
+    }, {
+        "bbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrrrrbwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrbwwwwwwwwwwwwwwwwwwwwwwwwbbrrrrrrbwwbbrrrrrrrrrbwwwwwbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrrrrbwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrbbbbwwrwwrwwbbbbbrwrrrrrrrrwrrrrbbwwwwwwwwwwwb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrrrwwwwwwwwwwbbbbbrrrrrrrrrrrrrrrrrwwwwwwwwwwbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrrrwwwwwwwwwwbbbbbrrrrrrrrrrrrrrrrrwwwwwwwwwwbb",
+    }, {{'b', frame::kBrightOnBlack}, {'r', frame::kRedOnBlack}, {'w', frame::kWhiteOnBlack}});
+    EXPECT_TRUE(record);
     // No note line; the prompt makes no sound.
     EXPECT_TRUE(screen::PromptHolds(c, kReviewPrompt));
     EXPECT_TRUE(p.tones().empty());

@@ -56,6 +56,8 @@ struct YearCase {
   std::string stored;
 };
 
+void PrintTo(const YearCase& y, std::ostream* out) { *out << y.name; }
+
 class ModelYear : public ::testing::TestWithParam<YearCase> {};
 
 // The digits alone make the year, shown in "####" over the echo without

@@ -23,6 +23,7 @@ using headless::kShortBeep;
 using screen::Blanks;
 using screen::Cells;
 using screen::Nul;
+using screen::Times;
 
 struct DebtProgram {
   std::string slug;  // names the test instance and its pictures
@@ -63,24 +64,6 @@ const DebtProgram kOwingmix{"Owingmix",
                             "ORIGINATION DATE:",
                             "ALL OTHER INDEBTEDNESS",
                             30};
-
-struct Label {
-  int row;
-  int column;
-  std::string text;
-};
-std::vector<Label> Labels(const DebtProgram& p) {
-  return {{10, 12, p.label1},
-          {12, 12, p.label2},
-          {12, 40, "ACCT NO:"},
-          {14, 12, "NAME OF CREDITOR:"},
-          {16, 12, "MAILING ADDRESS:"},
-          {18, 12, "CITY:"},
-          {18, 43, "STATE:"},
-          {18, 55, "ZIP CODE:"},
-          {20, 12, "ORIGINAL DEBT:  $"},
-          {20, 43, "CURRENT BALANCE: $"}};
-}
 
 // Where each field is typed, its template before typing, and its marker.
 struct FieldAt {
@@ -139,24 +122,74 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
     return "liabilities_" + slug + "_" + screenName;
   }
 
-  // The title band on row 8 and nothing else there: no start blanking.
+  // The screen at the start of a record: the title band over its star line
+  // with nothing blanked beside it (no start blanking), the labels, the
+  // template of the first field and the note between its blinking stars.
+  // The cells that the form leaves ("·", o) still hold the backdrop's code
+  // 0 before the first record and are blanks after L has cleared them.
+  void CheckRecordStart(bool cleared) {
+    const DebtProgram& p = GetParam();
+    const int end = p.starColumn + static_cast<int>(p.starLine.size());
+    auto left = [cleared](std::string row) {
+      for (std::size_t at; cleared && (at = row.find("·")) != std::string::npos;)
+        row.replace(at, std::string("·").size(), " ");
+      return row;
+    };
+    const ::testing::AssertionResult recordStart = screen::RegionIs(
+        c(), {8, 10},
+        {
+            Times("·", p.starColumn - 10) + "* " + p.title + " *" + Times("·", 72 - end),
+            "──────────────────────────────────────────────────────────────",
+            left("··" + p.label1 + "··________________________________________··"),
+            left("······························································"),
+            left("··" + p.label2 + "···········ACCT NO:························"),
+            left("······························································"),
+            left("··NAME OF CREDITOR:···········································"),
+            left("······························································"),
+            left("··MAILING ADDRESS:············································"),
+            left("······························································"),
+            left("··CITY:··························STATE:······ZIP CODE:········"),
+            left("······························································"),
+            left("··ORIGINAL DEBT:  $··············CURRENT BALANCE: $···········"),
+            "──────────────────────────────────────────────────────────────",
+            left("········* AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS *········"),
+        },
+        {
+            std::string(p.starColumn - 8, 'b') + std::string(p.title.size(), 'r') +
+                std::string(74 - end, 'b'),
+            "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+            "oorrrrrrrrrrrrrrrroowwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwoo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrrrrrrrrrrrrrrooooooooooorrrrrrrroooooooooooooooooooooooo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrrrrrrrrrrrrrrooooooooooooooooooooooooooooooooooooooooooo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrrrrrrrrrrrrroooooooooooooooooooooooooooooooooooooooooooo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrroooooooooooooooooooooooooorrrrrroooooorrrrrrrrroooooooo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrrrrrrrrrrrrrroooooooooooooorrrrrrrrrrrrrrrrrrooooooooooo",
+            "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+            "kkkkkkkksskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkksskkkkkkkk",
+        },
+        {{'b', frame::kBrightOnBlack},
+         {'r', frame::kRedOnBlack},
+         {'w', frame::kWhiteOnBlack},
+         {'o', cleared ? frame::kWhiteOnBlack : frame::kBrightOnBlack},
+         {'k', frame::kBlackOnWhite},
+         {'s', frame::kBlinkingRedOnWhite}});
+    EXPECT_TRUE(recordStart);
+  }
+  // The title band on row 8 and nothing else there: the cells beside the
+  // star line keep the backdrop's code 0.
   void CheckTitleBand() {
     const DebtProgram& p = GetParam();
-    EXPECT_TRUE(screen::Holds(c(), 8, 10, Nul(p.starColumn - 10), 15, 0));
-    EXPECT_TRUE(screen::Holds(c(), 8, p.starColumn, "* ", 15, 0));
-    EXPECT_TRUE(screen::Holds(c(), 8, p.titleColumn, p.title, 4, 0));
     const int end = p.starColumn + static_cast<int>(p.starLine.size());
-    EXPECT_EQ(p.titleColumn + static_cast<int>(p.title.size()), end - 2);
-    EXPECT_TRUE(screen::Holds(c(), 8, end - 2, " *", 15, 0));
-    EXPECT_TRUE(screen::Holds(c(), 8, end, Nul(72 - end), 15, 0));
-  }
-  // Once an amount is shown, its layout's "$" stands on the label's.
-  void CheckLabels(bool amountsShown = false) {
-    for (const Label& l : Labels(GetParam())) {
-      const bool dollar = l.text.back() == '$';
-      const std::string red = dollar && amountsShown ? l.text.substr(0, l.text.size() - 1) : l.text;
-      EXPECT_TRUE(screen::Holds(c(), l.row, l.column, red, 4, 0)) << l.text;
-    }
+    EXPECT_TRUE(screen::RegionIs(
+        c(), {8, 10}, {Times("·", p.starColumn - 10) + "* " + p.title + " *" + Times("·", 72 - end)},
+        {std::string(p.starColumn - 8, 'b') + std::string(p.title.size(), 'r') +
+         std::string(74 - end, 'b')},
+        {{'b', frame::kBrightOnBlack}, {'r', frame::kRedOnBlack}}));
   }
   void CheckBlueBackdrop() {
     EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells(178, 80), 0, 1));
@@ -208,14 +241,7 @@ TEST_P(DebtForms, EntryScreenAndTemplatesFieldByField) {
   run.platform.Keys("A");
   run.platform.Then([&] {
     CheckBlueBackdrop();
-    CheckTitleBand();
-    CheckLabels();
-    // The note on amounts between its blinking stars; nothing blanked around it.
-    EXPECT_TRUE(screen::Holds(c(), 22, 10, Nul(8), 0, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 18, "* ", 20, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 20, "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS", 0, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 62, " *", 20, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 64, Nul(8), 0, 7));
+    CheckRecordStart(false);
     EXPECT_TRUE(run.platform.tones().empty());
     EXPECT_FALSE(run.folder.Exists(p.dataFile));
   });
@@ -242,8 +268,6 @@ TEST_P(DebtForms, TypedRecordAtTheEntryPrompt) {
   TypeRecord(run.platform.Keys("A"), kFirst);
   run.platform.Then([&] {
     EXPECT_TRUE(screen::MatchesGolden(c(), Golden("entry")));
-    CheckTitleBand();
-    CheckLabels(true);
     // Texts over as many blanks as their template is wide.
     EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo \"Q\" Doe, Jr" + Blanks(26), 7, 0));
     EXPECT_TRUE(screen::Holds(c(), 12, 49, "ACC-1" + Blanks(16), 7, 0));
@@ -343,16 +367,7 @@ TEST_P(DebtForms, RecordsWrittenAsLinesOfTheirOwnFile) {
   TypeRecord(run.platform.Keys("A"), kFirst);
   run.platform.Keys("l").Then([&] {
     // The next record starts on a cleared work area under the same title band.
-    CheckTitleBand();
-    CheckLabels();
-    EXPECT_TRUE(screen::Holds(c(), 10, 30, Cells('_', 40) + Blanks(2), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 12, 30, Blanks(10), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 12, 48, Blanks(24), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 18, 65, Blanks(7), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 20, 29, Blanks(14), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 20, 61, Blanks(11), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 22, 10, Blanks(8), 0, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 20, "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS", 0, 7));
+    CheckRecordStart(true);
   });
   TypeRecord(run.platform, {"Acme, Inc.", "", "", "Bank", "", "", "t", "", "", "12.5"});
   run.platform.Then([&] {
@@ -385,9 +400,7 @@ TEST_P(DebtForms, ReviewShowsEachRecordAsRead) {
   WriteBothFiles(kAnnLine + kBoLine);
   run.platform.Keys("B").Then([&] {
     EXPECT_TRUE(screen::MatchesGolden(c(), Golden("review")));
-    CheckBlueBackdrop();
     CheckTitleBand();
-    CheckLabels(true);
     EXPECT_TRUE(screen::Holds(c(), 10, 30, "Ann Smith" + Blanks(31), 7, 0));
     // The short date over its template: the underscores it leaves show.
     CheckDate("3-", "__", "__");

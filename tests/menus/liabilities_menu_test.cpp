@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,58 +137,6 @@ TEST(LiabilitiesMenuScreen, FillPanelTitleAndDate) {
   });
   StartMenu(run);
   EXPECT_TRUE(run.exhausted());
-}
-
-TEST(LiabilitiesMenuScreen, HeadingOverItsStarLine) {
-  headless::Run run;
-  run.platform.Then([&] {
-    const auto& c = run.screen();
-    EXPECT_TRUE(screen::Holds(c, 9, 8, Cells(219, 6), 0, 7));
-    EXPECT_TRUE(screen::Holds(c, 9, 14, "* ", 15, 0));
-    EXPECT_TRUE(screen::Holds(c, 9, 16, "P E R S O N A L   L I A B I L I T I E S   M E N U", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 9, 65, " *", 15, 0));
-    EXPECT_TRUE(screen::Holds(c, 9, 67, Cells(219, 7), 0, 7));
-  });
-  StartMenu(run);
-}
-
-// The key in bright white, its "-" in red two columns on and the text in
-// white two columns further; the black field stays between and after them.
-void CheckItemLine(const runtime::Console& c, const MenuKey& k, int dash, int textColumn,
-                   int fieldFrom, int fieldTo) {
-  SCOPED_TRACE(k.shown);
-  EXPECT_TRUE(screen::Holds(c, k.row, k.column, k.shown, 15, 0));
-  EXPECT_TRUE(screen::Holds(c, k.row, dash, "-", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, k.row, textColumn, k.text, 7, 0));
-  const int end = textColumn + static_cast<int>(k.text.size());
-  for (int col = fieldFrom; col <= fieldTo; ++col) {
-    const bool item = (col >= k.column && col < k.column + static_cast<int>(k.shown.size())) ||
-                      col == dash || (col >= textColumn && col < end);
-    if (!item) {
-      EXPECT_TRUE(screen::Holds(c, k.row, col, "\xDB", 0, 7)) << col;
-    }
-  }
-}
-
-TEST(LiabilitiesMenuScreen, LettersAToIWithTheirTexts) {
-  headless::Run run;
-  run.platform.Then([&] {
-    for (const MenuKey& k : kKeys) {
-      if (k.shown == "ESC") continue;
-      // Left column items own columns 8 to 42 of their row, right ones 43 to 73.
-      const bool left = k.column == 11;
-      CheckItemLine(run.screen(), k, k.column + 2, k.column + 4, left ? 8 : 43, left ? 42 : 73);
-    }
-    // Rows 11 to 17 hold two items, row 19 the E item and the ESC line.
-    EXPECT_TRUE(screen::Holds(run.screen(), 19, 8, Cells(219, 3), 0, 7));
-  });
-  StartMenu(run);
-}
-
-TEST(LiabilitiesMenuScreen, EscapeLine) {
-  headless::Run run;
-  run.platform.Then([&] { CheckItemLine(run.screen(), kKeys.back(), 46, 48, 43, 73); });
-  StartMenu(run);
 }
 
 TEST(LiabilitiesMenuScreen, DrawingWritesNoClockText) {
