@@ -18,14 +18,13 @@ import unittest
 from dataclasses import replace
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_driver import (END_MARKER, Cell, Terminal, pc_colour, skip_without_tmux,  # noqa: E402
+from tmux_driver import (END_MARKER, Cell, Terminal, skip_without_tmux,  # noqa: E402
                          suite_program)
 
 PROGRAM = "OWINGMIX"
 ENTRY_PROMPT = "L = LIST ANOTHER   C = CORRECT INFORMATION   F = FINISHED HERE"
 SIZE_NOTICE = "Please make this window at least 80 columns by 25 rows"
 CLOCK = (5, 65, 8)  # row, column, length of the clock line
-SHADE = "\u2593"
 
 
 def fields(term, values):
@@ -42,12 +41,9 @@ def changes(before, after):
             for c, (was, now) in enumerate(zip(row_before, row_after), start=1) if was != now]
 
 
-def seen(screen, first_drawing=False):
+def seen(screen):
     """The 80 by 25 cells as they look: a blank shows its background only,
-    and the clock line may move on while the test runs. Of a form's first
-    drawing, a shade cell in the terminal's default foreground is taken as
-    the black the program drew it in (that drawing's own fault, see
-    suite_test.py's test_entry_form_backdrop_in_its_colours)."""
+    and the clock line may move on while the test runs."""
     rows = []
     for r, cells in enumerate(screen.rows[:25], start=1):
         row = []
@@ -56,8 +52,6 @@ def seen(screen, first_drawing=False):
                 cell = Cell()
             if cell.char == " " and not cell.reverse:
                 cell = replace(cell, fg=None, bold=False, blink=False)
-            elif first_drawing and cell.char == SHADE and cell.fg is None:
-                cell = replace(cell, fg=pc_colour(0))
             row.append(cell)
         rows.append(row)
     return rows
@@ -147,7 +141,7 @@ class InterruptedEntryTest(unittest.TestCase):
         fields(term, first[:1])
         second_field = self.wait_for_typing()
         half = self.typed_half(first[1], second_field)
-        before = seen(term.screen(), first_drawing=True)
+        before = seen(term.screen())
         cursor = term.cursor()
 
         # A column short, a row short, then both.

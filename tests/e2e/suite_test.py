@@ -173,13 +173,9 @@ class SuiteTest(unittest.TestCase):
                          b'"Sam Poe","05-06-91","12-345","First Bank","1 Main St","Decatur",'
                          b'"IL","62521",5000,4200\r\n')
 
-    # A known fault: before the first form of a run is drawn, curses resets
-    # the terminal's colours on its own (as the cursor is first shown), and
-    # the screen writer, which keeps the colours between showings, sends the
-    # shade with its background only: it stands in the terminal's default
-    # foreground until the next whole drawing. Once mended, drop the marker
-    # (an unexpected success fails the run).
-    @unittest.expectedFailure
+    # Curses writes to the terminal on its own as the cursor is shown or
+    # hidden: the colours in force after it are not taken for known, so the
+    # shade of the first form stands in its own colours.
     def test_entry_form_backdrop_in_its_colours(self):
         for program, backdrop, title in [("LETSTEAD", 4, "RENTAL INCOME FROM RESIDENTIAL"),
                                          ("OWINGMIX", 1, "ALL OTHER INDEBTEDNESS")]:
