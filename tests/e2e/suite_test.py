@@ -220,6 +220,24 @@ class SuiteTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(self.data)),
                          ["GARNISH.DAT", "LEGAL.DAT", "PLASTIKA.DAT", "TAXES.DAT"])
 
+    # Curses writes to the terminal on its own as the cursor is shown or
+    # hidden: the colours in force after it are not taken for known, so the
+    # shade of the first form stands in its own colours.
+    def test_entry_form_backdrop_in_its_colours(self):
+        for program, backdrop, title in [("LETSTEAD", 4, "RENTAL INCOME FROM RESIDENTIAL"),
+                                         ("OWINGMIX", 1, "ALL OTHER INDEBTEDNESS")]:
+            with self.subTest(program=program):
+                term = self.start(program)
+                term.wait_for_screen("A  - ENTER INFORMATION")
+                term.keys("a")
+                screen = term.wait_for(
+                    lambda s: title in s.text(8) and s.cell(25, 80).bg == pc_colour(backdrop),
+                    what="the form backdrop")
+                shades = {(c.fg, c.bg) for row in screen.rows[:25] for c in row[:80]
+                          if c.char == "\u2593"}
+                self.assertEqual(shades, {(pc_colour(0), pc_colour(backdrop))})
+                term.close()
+
     def test_error_number_stays_in_view_after_the_end(self):
         # A terminal of exactly 80 by 25: the error screen's first rows must
         # still be in view once the program has ended and the shell is back.

@@ -254,7 +254,11 @@ void TerminalPlatform::CursesRefresh() {
 void TerminalPlatform::ShowCursor(bool visible) {
   if (cursorVisible_ == visible) return;
   cursorVisible_ = visible;
-  if (!Silent() && !tooSmall_) curs_set(visible ? 1 : 0);
+  if (!Silent() && !tooSmall_) {
+    curs_set(visible ? 1 : 0);
+    // Curses may move the cursor and set its colours for that.
+    writer_->ForgetCursorAndAttributes();
+  }
 }
 
 void TerminalPlatform::Present(Console& console) {
@@ -435,6 +439,7 @@ void TerminalPlatform::SleepUntil(Clock::time_point until) {
 void TerminalPlatform::RingBell() {
   if (Silent()) return;
   beep();
+  writer_->ForgetCursorAndAttributes();
 }
 
 void TerminalPlatform::Tone(double hertz, double ticks) {
