@@ -111,7 +111,7 @@ class ListContract : public ::testing::TestWithParam<const programs::Program*> {
                                 Blanks(62),
                                 Blanks(62),
                                 l + "┌───────────────────┐" + r,
-                                l + "│" + layout().limitText + "│" + r,
+                                l + "│" + std::string(sample().limitText) + "│" + r,
                                 l + "│  MAXIMUM REACHED  │" + r,
                                 l + "├───────────────────┤" + r,
                                 l + "│   HIT SPACE BAR   │" + r,

@@ -27,6 +27,7 @@ const std::vector<ListSample>& ListSamples() {
                                 "\"Jo Doe\",\"01-02-90\",\"RESIDENTIAL\",800,1000,300,-100\r\n",
           .damagedLine = "\"1 Oak Rd\",\"Dover\",\"DE\"\r\n",
           .damagedError = 62,
+          .limitText = "   50 PROPERTIES   ",
           .menuGolden = "frame_letstead_menu",
       },
       {
@@ -46,6 +47,7 @@ const std::vector<ListSample>& ListSamples() {
           .damagedLine = "\"Ann\",\"3-9\",\"A-1\",\"Big Bank\",\"1 St\",\"Town\",\"IL\",\"12\","
                          "\"1500\",20\r\n",
           .damagedError = 13,
+          .limitText = " 50 ENDORSED DEBTS ",
       },
       {
           .program = "OWINGMIX",
@@ -64,6 +66,7 @@ const std::vector<ListSample>& ListSamples() {
           .damagedLine = "\"Car loan\",\"06-15-89\",\"99-1234\",\"Motor Credit\",\"PO Box 7\","
                          "\"Detroit\",\"MI\",\"48201\",12000\r\n",
           .damagedError = 62,
+          .limitText = "   50 MISC DEBTS   ",
       },
       {
           .program = "PRIVSHAR",
@@ -78,6 +81,7 @@ const std::vector<ListSample>& ListSamples() {
           .correctedFirstLine = "100,\"Acme Tool Co common\",\"None\",5,500\r\n",
           .damagedLine = "100,\"Acme\",\"None\"\r\n",
           .damagedError = 62,
+          .limitText = "   50 SECURITIES   ",
       },
       {
           .program = "LISTSHAR",
@@ -92,6 +96,7 @@ const std::vector<ListSample>& ListSamples() {
           .correctedFirstLine = "100,\"Acme Tool Co common\",\"None\",5,500\r\n",
           .damagedLine = "100,\"Acme\",\"None\"\r\n",
           .damagedError = 62,
+          .limitText = "   50 SECURITIES   ",
       },
       {
           .program = "LANDHOLM",
@@ -109,6 +114,7 @@ const std::vector<ListSample>& ListSamples() {
                                 "\"01-02-90\",1200,150000,300000,75000,225000\r\n",
           .damagedLine = "\"1 Oak Rd\",\"Dover\",\"DE\",\"1\",\"A\",\"1\",1,2,3,4\r\n",
           .damagedError = 62,
+          .limitText = "   50 PROPERTIES   ",
       },
       {
           .program = "MOTRIKEL",
@@ -126,6 +132,7 @@ const std::vector<ListSample>& ListSamples() {
           // A model year beyond a 16-bit integer cannot have been written here.
           .damagedLine = "\"Van\",40000,\"Astro\",\"X1\",\"Al Poe\",\"1-1-90\",9000,1000,8000\r\n",
           .damagedError = 6,
+          .limitText = "    50 VEHICLES    ",
       },
       {
           .program = "POLISURR",
@@ -143,6 +150,7 @@ const std::vector<ListSample>& ListSamples() {
           .damagedLine =
               "\"Al Poe\",\"Di Poe\",\"Term Co\",\"1-1-80\",\"T-9\",\"50000\",4000,1000,0\r\n",
           .damagedError = 13,
+          .limitText = "    50 POLICIES    ",
       },
       {
           .program = "GARNISH",
@@ -164,6 +172,7 @@ const std::vector<ListSample>& ListSamples() {
           // The line ends before the current balance.
           .damagedLine = "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",8\r\n",
           .damagedError = 62,
+          .limitText = "  50 GARNISHMENTS  ",
       },
       {
           .program = "SUITLIST",
@@ -184,6 +193,7 @@ const std::vector<ListSample>& ListSamples() {
           // Text where the suit amount stands.
           .damagedLine = "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"lots\"\r\n",
           .damagedError = 13,
+          .limitText = " 50  PENDING SUITS ",
       },
       {
           .program = "PLASTIKA",
@@ -203,6 +213,7 @@ const std::vector<ListSample>& ListSamples() {
           // One field more than the record.
           .damagedLine = "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",8,9,10\r\n",
           .damagedError = 13,
+          .limitText = "  50 CREDIT CARDS  ",
       },
       {
           .program = "LEVYOWE",
@@ -223,6 +234,7 @@ const std::vector<ListSample>& ListSamples() {
           // The line ends before the ZIP code.
           .damagedLine = "\"4-15-90\",1200,85.5,1285.5,\"IRS\",\"PO Box 1\",\"KC\",\"MO\"\r\n",
           .damagedError = 62,
+          .limitText = "  50 UNPAID TAXES  ",
       },
   };
   return kSamples;

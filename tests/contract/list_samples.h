@@ -24,6 +24,7 @@ struct ListSample {
   std::string correctedFirstLine;  // the first record's line after that correction
   std::string damagedLine;         // a line the review cannot read
   int damagedError;                // its error number
+  std::string_view limitText;      // the first line of the box after 50 records
   // The golden picture of the action menu at start-up, where one is kept.
   std::string_view menuGolden = {};
 };
