@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "frame/keep_allowed_chars.h"
 #include "frame/screen_kit.h"
@@ -78,14 +79,38 @@ double Number(const runtime::Value& v) {
   return 0;
 }
 
-// A model year: its digits alone, as a 16-bit integer.
-std::int16_t YearValue(const std::string& typed) {
+// A model year: its digits alone, as a 16-bit integer; nothing when they
+// make a number beyond it.
+std::optional<std::int16_t> YearValue(const std::string& typed) {
   const std::string digits = frame::KeepAllowedChars(typed, "0123456789");
   const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return 0;
-  if (digits.size() - first > 5 || std::stol(digits.substr(first)) > 32767)
-    throw runtime::RunError(runtime::kOverflow);
-  return static_cast<std::int16_t>(std::stol(digits.substr(first)));
+  if (first == std::string::npos) return std::int16_t{0};
+  if (digits.size() - first > 5) return std::nullopt;
+  const long value = std::stol(digits.substr(first));
+  if (value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
+  return static_cast<std::int16_t>(value);
+}
+
+// The value of a typed entry, or nothing when the field cannot take it: a
+// choice that is none of its answers, a model year too large for its field.
+std::optional<runtime::Value> Taken(const Field& field, const std::string& typed) {
+  switch (field.kind) {
+    case FieldKind::StateField:
+      return frame::UpperCase(typed);
+    case FieldKind::AmountField:
+      return AmountValue(typed);
+    case FieldKind::YearField:
+      if (const auto year = YearValue(typed)) return *year;
+      return std::nullopt;
+    case FieldKind::ChoiceField: {
+      const std::string answer = frame::UpperCase(typed);
+      for (const Choice& choice : field.choice.answers)
+        if (answer == choice.key) return choice.value;
+      return std::nullopt;
+    }
+    default:
+      return typed;
+  }
 }
 
 }  // namespace
@@ -95,38 +120,21 @@ void TypeField(frame::Frame& f, const FormLayout& layout, std::size_t index, Rec
   const Field& field = layout.fields[index];
   if (correction) Write(f, field.correction);
 
-  if (field.kind == FieldKind::ChoiceField) {
-    for (;;) {
+  // An entry the field cannot take sounds the alarm and is asked again at
+  // the same place: a choice over its blanks, a year over as many blanks as
+  // its echo took, so that nothing of it stays.
+  for (;;) {
+    if (!field.entry.fieldTemplate.empty())
       WriteLineAt(f, field.input, frame::kWhiteOnBlack, field.entry.fieldTemplate);
-      const std::string answer = frame::UpperCase(Typed(f, field));
-      for (const Choice& choice : field.choice.answers) {
-        if (answer == choice.key) {
-          record[index] = choice.value;
-          WriteValue(f, field, record, index);
-          return;
-        }
-      }
-      frame::AlarmTone(f);
-      WriteLineAt(f, field.input, frame::kWhiteOnBlack, field.choice.retryBlanks);
+    const std::string typed = Typed(f, field);
+    if (auto value = Taken(field, typed)) {
+      record[index] = std::move(*value);
+      break;
     }
-  }
-
-  if (!field.entry.fieldTemplate.empty())
-    WriteLineAt(f, field.input, frame::kWhiteOnBlack, field.entry.fieldTemplate);
-  const std::string typed = Typed(f, field);
-  switch (field.kind) {
-    case FieldKind::StateField:
-      record[index] = frame::UpperCase(typed);
-      break;
-    case FieldKind::AmountField:
-      record[index] = AmountValue(typed);
-      break;
-    case FieldKind::YearField:
-      record[index] = YearValue(typed);
-      break;
-    default:
-      record[index] = typed;
-      break;
+    frame::AlarmTone(f);
+    WriteLineAt(f, field.input, frame::kWhiteOnBlack,
+                field.kind == FieldKind::YearField ? std::string(typed.size(), ' ')
+                                                   : field.choice.retryBlanks);
   }
   switch (field.entry.after) {
     case AfterTyping::Rewrite:

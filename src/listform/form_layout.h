@@ -169,8 +169,8 @@ struct FormLayout {
 // The note on amounts that row 22 holds while the fields are typed.
 NoteLine AmountsNote();
 
-// --- Field makers: the usual steps of each kind; the options a category
-// --- changes are named in its spec.
+// --- Field makers: the usual steps of each kind; a layout names only the
+// --- options in which its category does otherwise.
 
 struct TextSpec {
   Position input;

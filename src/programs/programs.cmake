@@ -7,11 +7,18 @@ target_link_libraries(suite_programs PUBLIC suite_assets suite_liabilities suite
 
 set(SUITE_PROGRAMS
     LETSTEAD
+    LANDHOLM
+    MOTRIKEL
+    POLISURR
     TILLBOX
     PRIVSHAR
     LISTSHAR
     CO-MAKER
     OWINGMIX
+    GARNISH
+    SUITLIST
+    PLASTIKA
+    LEVYOWE
     OWEDMENU)
 foreach(name IN LISTS SUITE_PROGRAMS)
   add_executable(${name} ${CMAKE_SOURCE_DIR}/src/programs/main.cpp)

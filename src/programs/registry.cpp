@@ -3,9 +3,16 @@
 #include <stdexcept>
 
 #include "assets/cash.h"
+#include "assets/life_insurance.h"
+#include "assets/real_estate.h"
 #include "assets/rental.h"
 #include "assets/securities.h"
+#include "assets/vehicles.h"
+#include "liabilities/credit_cards.h"
 #include "liabilities/debts.h"
+#include "liabilities/garnishment.h"
+#include "liabilities/legal_actions.h"
+#include "liabilities/unpaid_taxes.h"
 #include "listform/list_forms.h"
 #include "menus/liabilities_menu.h"
 
@@ -31,6 +38,15 @@ const std::vector<Program>& Programs() {
       {.name = "LETSTEAD",
        .row = Asset("RENTAL PROPERTIES", 32),
        .layout = assets::RentalLayout},
+      {.name = "LANDHOLM",
+       .row = Asset("REAL ESTATE HOLDINGS", 31),
+       .layout = assets::RealEstateLayout},
+      {.name = "MOTRIKEL",
+       .row = Asset("VEHICLES AND BOATS", 32),
+       .layout = assets::VehicleLayout},
+      {.name = "POLISURR",
+       .row = Asset("LIFE INSURANCE CASH VALUES", 28),
+       .layout = assets::LifePolicyLayout},
       {.name = "TILLBOX",
        .row = {.CategoryTitle = "CASH ON HAND",
                .TitleColumn = 35,
@@ -51,6 +67,18 @@ const std::vector<Program>& Programs() {
       {.name = "OWINGMIX",
        .row = Liability("ALL OTHER INDEBTEDNESS", 30),
        .layout = liabilities::OtherDebtLayout},
+      {.name = "GARNISH",
+       .row = Liability("GARNISHMENTS BEING COLLECTED", 27),
+       .layout = liabilities::GarnishmentLayout},
+      {.name = "SUITLIST",
+       .row = Liability("PENDING LEGAL ACTIONS ", 31),
+       .layout = liabilities::PendingSuitLayout},
+      {.name = "PLASTIKA",
+       .row = Liability("CREDIT CARD BALANCES DUE", 29),
+       .layout = liabilities::CreditCardLayout},
+      {.name = "LEVYOWE",
+       .row = Liability("UNPAID TAXES AND (OR) INTEREST", 26),
+       .layout = liabilities::UnpaidTaxLayout},
       {.name = "OWEDMENU", .menu = menus::GroupMenuShell},
   };
   return kPrograms;

@@ -16,6 +16,7 @@
 #include "programs/registry.h"
 #include "support/headless.h"
 #include "support/screen.h"
+#include "support/signals.h"
 
 namespace {
 
@@ -24,17 +25,9 @@ namespace scan = runtime::scan;
 
 const std::string kData = "CASH.DAT";
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Cells(int code, int n) {
-  return std::string(static_cast<std::size_t>(n), static_cast<char>(code));
-}
-
-std::vector<headless::Tone> Alarms(int times) {
-  std::vector<headless::Tone> tones;
-  for (int i = 0; i < times; ++i)
-    for (double hertz : {1260, 1530, 1260, 1530, 1260, 1530, 1260}) tones.push_back({hertz, 1});
-  return tones;
-}
+using headless::Alarms;
+using screen::Blanks;
+using screen::Cells;
 
 void StartTillbox(headless::Run& run) {
   run.Start([](runtime::Runtime& rt) { programs::ProgramNamed("TILLBOX").Run(rt); });

@@ -7,6 +7,7 @@
 #include "rental_fixture.h"
 #include "liabilities/debts.h"
 #include "runtime/files.h"
+#include "support/list_programs.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ void ExpectReadsBack(const headless::TempFolder& folder, const listform::FormLay
   while (!files.AtEnd(1)) EXPECT_NO_THROW(files.Read(1, types));
 }
 
-// Every list program of the suite's table.
-std::vector<const programs::Program*> ListPrograms() {
-  std::vector<const programs::Program*> list;
-  for (const programs::Program& p : programs::Programs())
-    if (p.layout != nullptr) list.push_back(&p);
-  return list;
-}
-
 class RandomKeys : public ::testing::TestWithParam<const programs::Program*> {};
 
 TEST_P(RandomKeys, NeverFailAndLeaveAFileThatReadsBack) {
@@ -74,12 +67,7 @@ TEST_P(RandomKeys, NeverFailAndLeaveAFileThatReadsBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ListPrograms, RandomKeys, ::testing::ValuesIn(ListPrograms()),
-                         [](const auto& info) {
-                           std::string name(info.param->name);
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(ListPrograms, RandomKeys, ::testing::ValuesIn(suitetest::ListPrograms()),
+                         suitetest::ProgramTestName);
 
 }  // namespace

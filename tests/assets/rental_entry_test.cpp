@@ -1,6 +1,7 @@
 // LETSTEAD's entry form: its screen field by field, the prompt and its keys,
-// the correction pass, the 50-record limit of action A, appending by action
-// C, and the lines it writes into "RENTALS.DAT".
+// the correction pass, appending by action C without a limit, and the lines
+// it writes into "RENTALS.DAT". What every list program does alike (the
+// limit of action A among it) is in tests/contract.
 
 #include <gtest/gtest.h>
 
@@ -15,49 +16,52 @@ namespace scan = runtime::scan;
 
 // The screen at the start of every record of the entry form: the title band,
 // the cleared work area with the labels, the note line, the address template.
+// Row 8: the star line in bright white with the title in red over it, the
+// columns beside it the work frame's, untouched; the work rows blanked white
+// on black, labels red, the two "=" white; the note between blinking red
+// stars on the message row.
 void CheckRecordStart(const runtime::Console& c) {
-  // Row 8: the star line in bright white with the title in red over it; the
-  // columns beside it are the work frame's, untouched.
-  EXPECT_TRUE(screen::Holds(c, 8, 10, Cells(0, 1), 15, 0));
-  EXPECT_TRUE(screen::Holds(c, 8, 11, "* ", 15, 0));
-  EXPECT_TRUE(screen::Holds(c, 8, 13, kTitle, 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 8, 69, " *", 15, 0));
-  EXPECT_TRUE(screen::Holds(c, 8, 71, Cells(0, 1), 15, 0));
-  // Work rows blanked white on black, labels red, the two "=" white.
-  for (int row : {11, 13, 15, 17, 19}) EXPECT_TRUE(screen::Holds(c, row, 10, Blanks(62), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 10, 10, Blanks(2), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 10, 12, "PHYSICAL ADDRESS:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 10, 29, " " + Cells('_', 40) + "  ", 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 10, Blanks(2), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 12, "CITY:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 17, Blanks(27), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 44, "STATE:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 50, Blanks(5), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 55, "ZIP CODE:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 12, 64, Blanks(8), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 14, 12, "TITLE IN NAME OF:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 14, 29, Blanks(43), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 12, "DATE ACQUIRED:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 26, Blanks(17), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 43, "R", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 44, "=", 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 45, "RES or C", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 53, "=", 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 54, "COM:", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 16, 58, Blanks(14), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 18, 12, "ANNUAL PAYMTS:  $", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 18, 29, Blanks(14), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 18, 43, "ANNUAL INCOME:   $", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 18, 61, Blanks(11), 7, 0));
-  EXPECT_TRUE(screen::Holds(c, 20, 12, "EST AN REPAIRS: $", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 20, 43, "EST AN PROFIT:   $", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, 20, 61, Blanks(11), 7, 0));
-  // The note between blinking red stars on the message row.
-  EXPECT_TRUE(screen::Holds(c, 22, 10, Blanks(8), 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 18, "* ", 20, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 20, kNote, 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 62, " *", 20, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 64, Blanks(8), 0, 7));
+  const ::testing::AssertionResult recordStart = screen::RegionIs(c, {8, 10},
+                               {
+                                   "·* RENTAL INCOME FROM RESIDENTIAL AND COMMERCIAL PROPERTIES *·",
+                                   "──────────────────────────────────────────────────────────────",
+                                   "  PHYSICAL ADDRESS: ________________________________________  ",
+                                   "                                                              ",
+                                   "  CITY:                           STATE:     ZIP CODE:        ",
+                                   "                                                              ",
+                                   "  TITLE IN NAME OF:                                           ",
+                                   "                                                              ",
+                                   "  DATE ACQUIRED:                 R=RES or C=COM:              ",
+                                   "                                                              ",
+                                   "  ANNUAL PAYMTS:  $              ANNUAL INCOME:   $           ",
+                                   "                                                              ",
+                                   "  EST AN REPAIRS: $              EST AN PROFIT:   $           ",
+                                   "──────────────────────────────────────────────────────────────",
+                                   "        * AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS *        ",
+                               },
+                               {
+                                   "bbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbb",
+                                   "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                                   "wwrrrrrrrrrrrrrrrrrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrwwwwwwwwwwwwwwwwwwwwwwwwwwwrrrrrrwwwwwrrrrrrrrrwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrrrrrrrrrrrrrwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrrrrrrrrrrwwwwwwwwwwwwwwwwwrwrrrrrrrrwrrrrwwwwwwwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrrrrrrrrrrrrrwwwwwwwwwwwwwwrrrrrrrrrrrrrrrrrrwwwwwwwwwww",
+                                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                                   "wwrrrrrrrrrrrrrrrrrwwwwwwwwwwwwwwrrrrrrrrrrrrrrrrrrwwwwwwwwwww",
+                                   "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                                   "kkkkkkkksskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkksskkkkkkkk",
+                               },
+                               {{'b', frame::kBrightOnBlack},
+                                {'r', frame::kRedOnBlack},
+                                {'w', frame::kWhiteOnBlack},
+                                {'k', frame::kBlackOnWhite},
+                                {'s', frame::kBlinkingRedOnWhite}});
+  EXPECT_TRUE(recordStart);
   EXPECT_EQ(c.CursorRow(), 10);
   EXPECT_EQ(c.CursorColumn(), 30);
 }
@@ -284,77 +288,10 @@ TEST(RentalEntry, CorrectionPassTakesOnlyFieldsOpenedByEnter) {
             "800,1000,300,-100\r\n");
 }
 
-// The box of the 50-record limit, over the cleared work area.
-void CheckLimitBox(const runtime::Console& c) {
-  EXPECT_TRUE(screen::Holds(c, 8, 13, kTitle, 4, 0));
-  for (int row = 10; row <= 20; ++row) {
-    if (row >= 12 && row <= 18) {
-      EXPECT_TRUE(screen::Holds(c, row, 10, Blanks(21), 7, 0)) << row;
-      EXPECT_TRUE(screen::Holds(c, row, 52, Blanks(20), 7, 0)) << row;
-    } else {
-      EXPECT_TRUE(screen::Holds(c, row, 10, Blanks(62), 7, 0)) << row;
-    }
-  }
-  EXPECT_TRUE(screen::Holds(c, 12, 31, "\xDA" + Cells(196, 19) + "\xBF", 0, 7));
-  for (int row : {13, 14, 16, 17}) {
-    EXPECT_TRUE(screen::Holds(c, row, 31, "\xB3", 0, 7)) << row;
-    EXPECT_TRUE(screen::Holds(c, row, 51, "\xB3", 0, 7)) << row;
-  }
-  EXPECT_TRUE(screen::Holds(c, 13, 32, "   50 PROPERTIES   ", 4, 7));
-  EXPECT_TRUE(screen::Holds(c, 14, 32, "  MAXIMUM REACHED  ", 4, 7));
-  EXPECT_TRUE(screen::Holds(c, 15, 31, "\xC3" + Cells(196, 19) + "\xB4", 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 16, 32, "   HIT SPACE BAR   ", 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 17, 32, "    TO CONTINUE    ", 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 18, 31, "\xC0" + Cells(196, 19) + "\xD9", 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 10, Blanks(62), 0, 7));
-}
-
 std::string HouseLine(int i, const std::string& type = "RESIDENTIAL") {
   return "\"House " + std::to_string(i) + "\",\"Springfield\",\"IL\",\"62701\",\"Jo Doe\","
          "\"01-02-90\",\"" + type + "\",800,900,300,-200\r\n";
 }
-
-class RentalLimit : public ::testing::TestWithParam<char> {};
-
-TEST_P(RentalLimit, FiftiethRecordOfActionAShowsTheBoxAndEndsTheForm) {
-  const char last = GetParam();  // the key that saves the 50th record
-  headless::Run run;
-  auto& p = run.platform;
-  const auto& c = run.screen();
-  std::string expected;
-  p.Keys("A");
-  for (int i = 1; i <= 50; ++i) {
-    Typed t;
-    t.address = "House " + std::to_string(i);
-    TypeRecord(p, t);
-    p.Keys(i < 50 ? "L" : std::string(1, last));
-    expected += HouseLine(i);
-  }
-  p.Then([&] {
-    CheckLimitBox(c);
-    std::vector<headless::Tone> tones = p.tones();
-    ASSERT_GE(tones.size(), 7u);
-    EXPECT_EQ(std::vector<headless::Tone>(tones.end() - 7, tones.end()), Alarm());
-    EXPECT_EQ(run.folder.Read(kData), expected);
-    p.ClearTones();
-  });
-  // The clock line goes on in the box, which stays as it is.
-  p.WaitSeconds(60).Then([&] {
-    EXPECT_TRUE(screen::Holds(c, 5, 65, " 9:06 AM", 0, 7));
-    CheckLimitBox(c);
-  });
-  // Any key ends the form: the menu comes back, with no further sound.
-  p.Keys("Z").Then([&] {
-    EXPECT_TRUE(screen::Holds(c, 10, 32, "RENTAL PROPERTIES", 4, 7));
-    EXPECT_TRUE(p.tones().empty());
-  });
-  StartLetstead(run);
-  EXPECT_TRUE(run.exhausted());
-  EXPECT_EQ(run.folder.Read(kData), expected);
-  EXPECT_EQ(Lines(*run.folder.Read(kData)), 50);
-}
-
-INSTANTIATE_TEST_SUITE_P(ByLAndByF, RentalLimit, ::testing::Values('L', 'F'));
 
 TEST(RentalEntry, ActionCAppendsWithoutALimit) {
   headless::Run run;

@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the LETSTEAD tests: the program run headless, the keys of
-// one typed record, the signal sounds and small screen probes.
+// one typed record, and the helpers of tests/support by their short names.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "programs/registry.h"
 #include "support/headless.h"
 #include "support/screen.h"
+#include "support/signals.h"
 
 namespace renttest {
 
@@ -24,13 +25,17 @@ inline const std::string kReviewPrompt =
     "SPACE BAR = ANOTHER   D = DELETE THIS RECORD   C = CHANGE INFO";
 inline const std::string kChangePrompt =
     "  SPACE BAR = REVIEW ANOTHER         C = CORRECT INFORMATION  ";
-inline const std::string kTitle = "RENTAL INCOME FROM RESIDENTIAL AND COMMERCIAL PROPERTIES";
 inline const std::string kNote = "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS";
 
-inline std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-inline std::string Cells(int code, int n) {
-  return std::string(static_cast<std::size_t>(n), static_cast<char>(code));
-}
+using headless::Alarm;
+using headless::DeleteChirp;
+using headless::kShortBeep;
+using headless::Lines;
+using headless::Scribble;
+using headless::Then;
+using screen::Blanks;
+using screen::Cells;
+using screen::CheckErrorScreen;
 
 inline void StartLetstead(headless::Run& run) {
   run.Start([](runtime::Runtime& rt) { programs::ProgramNamed("LETSTEAD").Run(rt); });
@@ -64,52 +69,5 @@ inline void TypeRecord(headless::Platform& p, const Typed& t) {
 inline const std::string kElmLine =
     "\"12 Elm St\",\"Springfield\",\"IL\",\"62701\",\"Jo Doe\",\"01-02-90\",\"RESIDENTIAL\","
     "800,900,300,-200\r\n";
-
-inline const headless::Tone kShortBeep{850, 1};
-inline std::vector<headless::Tone> Alarm() {
-  return {{1260, 1}, {1530, 1}, {1260, 1}, {1530, 1}, {1260, 1}, {1530, 1}, {1260, 1}};
-}
-inline std::vector<headless::Tone> DeleteChirp() {
-  std::vector<headless::Tone> tones;
-  for (int hertz = 550; hertz <= 830; hertz += 40)
-    tones.push_back({double(hertz), double(150.0f / float(hertz))});
-  return tones;
-}
-// Sounds one after another.
-inline std::vector<headless::Tone> Then(std::vector<headless::Tone> a,
-                                        const std::vector<headless::Tone>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// Puts `text` on the screen behind the program's back (its cursor and
-// colours kept), so that a later look shows whether the program wrote there.
-inline void Scribble(headless::Run& run, int row, int column, const std::string& text) {
-  runtime::Console& c = run.rt().console();
-  const int r = c.CursorRow();
-  const int col = c.CursorColumn();
-  const runtime::Colours colours = c.GetColours();
-  c.SetCursor(row, column);
-  c.SetColours(14, 1);
-  c.Write(text);
-  c.SetCursor(r, col);
-  c.SetColours(colours.foreground, colours.background);
-}
-
-// The number of CR LF lines of a file's bytes.
-inline int Lines(const std::string& bytes) {
-  int n = 0;
-  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
-       at = bytes.find("\r\n", at + 2))
-    ++n;
-  return n;
-}
-
-// The error screen with its number, over whatever the screen showed.
-inline void CheckErrorScreen(const runtime::Console& c, int number) {
-  EXPECT_TRUE(screen::Holds(c, 1, 1, " SAVE THIS NUMBER -" + std::to_string(number), 14, 0));
-  EXPECT_TRUE(screen::Holds(c, 2, 1, " NOTIFY VELTRADO ", 14, 0));
-  EXPECT_TRUE(screen::Holds(c, 2, 18, "<---- ", 20, 0));
-}
 
 }  // namespace renttest

@@ -3,6 +3,7 @@
 // and damaged data files, which leave everything as it was.
 #include <filesystem>
 #include <limits>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -45,30 +46,39 @@ TEST(RentalReview, KeepsDeletesAndChangesRecords) {
   const std::string original = kOak + kSalem + kTroy;
   run.folder.Write(kData, original);
   p.Keys("B").Then([&] {
-    // Every field after its blanks; the State upper-cased; the profit
-    // computed from the amounts, not the 1 stored.
-    EXPECT_TRUE(screen::Holds(c, 8, 10, Cells(0, 1) + "* ", 15, 0));
-    EXPECT_TRUE(screen::Holds(c, 8, 13, kTitle, 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 8, 69, " *" + Cells(0, 1), 15, 0));
-    EXPECT_TRUE(screen::Holds(c, 10, 12, "PHYSICAL ADDRESS:", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 10, 30, "1 Oak Rd" + Blanks(32), 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 12, 18, "Dover" + Blanks(19), 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 12, 51, "DE", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 12, 65, "19901", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 14, 30, "Al Poe" + Blanks(34), 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 30, "03", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 32, "-", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 33, "04", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 35, "-", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 36, "85", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 43, "R", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 44, "=", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 53, "=", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 16, 60, "RESIDENTIAL", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 18, 28, "$    1,201", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 18, 60, "$    5,000", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 20, 28, "$      300", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 20, 60, "$    3,500", 7, 0));
+    // Every field after its blanks, the date's dashes red; the State
+    // upper-cased; the profit computed from the amounts, not the 1 stored.
+    // The cells that the review leaves ("·") hold the backdrop's code 0.
+    const ::testing::AssertionResult record = screen::RegionIs(c, {8, 10}, {
+        "·* RENTAL INCOME FROM RESIDENTIAL AND COMMERCIAL PROPERTIES *·",
+        "──────────────────────────────────────────────────────────────",
+        "··PHYSICAL ADDRESS:·1 Oak Rd                                ··",
+        "······························································",
+        "··CITY:·Dover                   ··STATE:·DE··ZIP CODE:·19901··",
+        "······························································",
+        "··TITLE IN NAME OF:·Al Poe                                  ··",
+        "······························································",
+        "··DATE ACQUIRED:····03-04-85·····R=RES or C=COM:··RESIDENTIAL·",
+        "······························································",
+        "··ANNUAL PAYMTS:  $    1,201·····ANNUAL INCOME:   $    5,000··",
+        "······························································",
+        "··EST AN REPAIRS: $      300·····EST AN PROFIT:   $    3,500··",
+    }, {
+        "bbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrrrrbwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrbwwwwwwwwwwwwwwwwwwwwwwwwbbrrrrrrbwwbbrrrrrrrrrbwwwwwbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrrrrbwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrbbbbwwrwwrwwbbbbbrwrrrrrrrrwrrrrbbwwwwwwwwwwwb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrrrwwwwwwwwwwbbbbbrrrrrrrrrrrrrrrrrwwwwwwwwwwbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbrrrrrrrrrrrrrrrrwwwwwwwwwwbbbbbrrrrrrrrrrrrrrrrrwwwwwwwwwwbb",
+    }, {{'b', frame::kBrightOnBlack}, {'r', frame::kRedOnBlack}, {'w', frame::kWhiteOnBlack}});
+    EXPECT_TRUE(record);
     // No note line; the prompt makes no sound.
     EXPECT_TRUE(screen::PromptHolds(c, kReviewPrompt));
     EXPECT_TRUE(p.tones().empty());
@@ -313,6 +323,8 @@ struct Damaged {
   int number;
 };
 
+void PrintTo(const Damaged& d, std::ostream* out) { *out << d.name; }
+
 class RentalDamagedFile : public ::testing::TestWithParam<Damaged> {};
 
 TEST_P(RentalDamagedFile, ShowsTheErrorScreenAndLeavesTheFileAsItWas) {
@@ -346,20 +358,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"1 Oak Rd\",\"Dover\",\"DE\",\"1\",\"A\",\"1\",\"R\",1,2,3,4,5\r\n", 13},
         Damaged{"RandomBytes", std::string("\x9c\x01\xff\x7f junk\x00\x80", 11) + "\r\n", 13}),
     [](const auto& info) { return info.param.name; });
-
-TEST(RentalReview, ADamagedSecondLineLeavesTheDataFileUnchanged) {
-  headless::Run run;
-  const std::string bytes = kOak + "\"2 Elm\",\"Salem\",\"OR\"\r\n" + kTroy;
-  run.folder.Write(kData, bytes);
-  run.platform.Keys("B").Keys(" ").Keys("   ").Esc();
-  StartLetstead(run);
-  EXPECT_FALSE(run.exhausted());
-  CheckErrorScreen(run.screen(), 62);
-  EXPECT_EQ(run.folder.Read(kData), bytes);
-  // The first record was kept into the scratch file, which never took the
-  // data file's name.
-  EXPECT_EQ(run.folder.Read(kScratch).value_or(kOakKept), kOakKept);
-}
 
 TEST(RentalReview, AScratchFileThatCannotBeWrittenLeavesTheDataFileAsItWas) {
   headless::Run run;

@@ -336,6 +336,7 @@ struct TypedAmounts {
   std::string sharesShown, priceShown, valueShown;
   std::string line;  // the record stored, with "d" and "r" as its texts
 };
+void PrintTo(const TypedAmounts& t, std::ostream* os) { *os << t.name; }
 
 class SecuritiesAmounts : public ::testing::TestWithParam<TypedAmounts> {};
 

@@ -1,6 +1,6 @@
 """The suite's own programs on a real terminal: records entered and reviewed
-in LETSTEAD, the cash on hand entered and reviewed in TILLBOX, and the walk
-from the liabilities menu into CO-MAKER and back.
+in LETSTEAD, the cash on hand entered and reviewed in TILLBOX, and walks
+from the liabilities menu into each liability program and back.
 
 SUITE_BIN_DIR names the folder of the built programs, where each program
 finds the others it starts.
@@ -144,23 +144,12 @@ class SuiteTest(unittest.TestCase):
         self.assertEqual(screen.find(" SAVE THIS NUMBER -53"), (1, 1))
         self.assertTrue(term.tty_modes_restored())
 
-    def test_from_the_menu_into_co_maker_and_back(self):
-        term = self.start("OWEDMENU")
-        term.wait_for_text("P E R S O N A L   L I A B I L I T I E S   M E N U")
-        term.keys("F")
-        term.wait_for_text("ENDORSER, OR CO-MAKER FOR OTHERS")
-        term.keys("A")
-        term.wait_for_text("DEBT IN NAME OF:")
-        fields(term, ["Sam Poe", "05-06-91", "12-345", "First Bank", "1 Main St", "Decatur", "il",
-                      "62521", "5000", "4200"])
-        term.wait_for_text("F = FINISHED HERE")
-        term.keys("F")
-        term.wait_for_text("A  - ENTER INFORMATION")
-        term.keys("Escape")
+    def menu_in_full(self, term):
+        """Waits for the liabilities menu drawn whole: every item, the date,
+        the blue fill."""
         screen = term.wait_for(
             lambda s: "RETURN TO MAIN MENU" in s and s.cell(25, 80).char == "\u2593",
             what="the whole liabilities menu")
-        # The menu drawn in full again: every item, the date, the blue fill.
         for text in ["NOTES DUE TO BANKS", "ALL OTHER NOTES DUE", "ALL CREDIT CARD DEBTS",
                      "ALL OTHER DEBTS DUE", "ALL PAST DUE TAXES", "AS ENDORSER / CO-MAKER",
                      "OUTSTANDING JUDGMENTS", "ACTIVE GARNISHMENTS", "ALL LEGAL ACTIONS",
@@ -169,9 +158,85 @@ class SuiteTest(unittest.TestCase):
         self.assertEqual(screen.find("ESC"), (19, 43))
         fill = screen.cell(25, 80)
         self.assertEqual((fill.char, fill.fg, fill.bg), ("\u2593", pc_colour(0), pc_colour(1)))
+        return screen
+
+    def walk_in_and_back(self, term, key, title, first_label, values):
+        """From the menu: the key's program, one record entered, ESC back to
+        the menu."""
+        term.keys(key)
+        term.wait_for_text(title)
+        term.keys("A")
+        term.wait_for_text(first_label)
+        fields(term, values)
+        term.wait_for_text("F = FINISHED HERE")
+        term.keys("F")
+        term.wait_for_text("A  - ENTER INFORMATION")
+        term.keys("Escape")
+        self.menu_in_full(term)
+
+    def test_from_the_menu_into_co_maker_and_back(self):
+        term = self.start("OWEDMENU")
+        term.wait_for_text("P E R S O N A L   L I A B I L I T I E S   M E N U")
+        self.walk_in_and_back(term, "F", "ENDORSER, OR CO-MAKER FOR OTHERS", "DEBT IN NAME OF:",
+                              ["Sam Poe", "05-06-91", "12-345", "First Bank", "1 Main St",
+                               "Decatur", "il", "62521", "5000", "4200"])
         self.assertEqual(self.data_file("CO-MAKER.DAT"),
                          b'"Sam Poe","05-06-91","12-345","First Bank","1 Main St","Decatur",'
                          b'"IL","62521",5000,4200\r\n')
+
+    def test_from_the_menu_into_each_further_liability_program_and_back(self):
+        walks = [
+            ("H", "GARNISHMENTS BEING COLLECTED", "DATE OF RULING:",
+             ["01-15-91", "$50 weekly", "County Clerk", "1 Court Sq", "Peoria", "il", "61602",
+              "2000", "1250"],
+             "GARNISH.DAT",
+             b'"01-15-91","$50 weekly","County Clerk","1 Court Sq","Peoria","IL","61602",'
+             b'2000,1250\r\n'),
+            ("I", "PENDING LEGAL ACTIONS", "DATE SUIT FILED:",
+             ["03-09-91", "CV-91-42", "Circuit Court", "Acme, Inc.", "9 Oak Ave", "Decatur",
+              "IL", "62521", "12500"],
+             "LEGAL.DAT",
+             b'"03-09-91","CV-91-42","Circuit Court","Acme, Inc.","9 Oak Ave","Decatur","IL",'
+             b'"62521",12500\r\n'),
+            ("c", "CREDIT CARD BALANCES DUE", "THE NAME OF THE CREDIT CARD:",
+             ["Visa", "4000 1234", "First Bank", "PO Box 5", "Wilmington", "de", "19801",
+              "5000", "1234.56"],
+             "PLASTIKA.DAT",
+             b'"Visa","4000 1234","First Bank","PO Box 5","Wilmington","DE","19801",'
+             b'5000,1234.56\r\n'),
+            ("e", "UNPAID TAXES AND (OR) INTEREST", "DATE TAXES DUE:",
+             ["04-15-90", "1200", "85.25", "Internal Revenue Service", "PO Box 1",
+              "Kansas City", "mo", "64999"],
+             "TAXES.DAT",
+             b'"04-15-90",1200,85.25,1285.25,"Internal Revenue Service","PO Box 1",'
+             b'"Kansas City","MO","64999"\r\n'),
+        ]
+        term = self.start("OWEDMENU")
+        term.wait_for_text("P E R S O N A L   L I A B I L I T I E S   M E N U")
+        for key, title, first_label, values, name, expected in walks:
+            with self.subTest(program=name):
+                self.walk_in_and_back(term, key, title, first_label, values)
+                self.assertEqual(self.data_file(name), expected)
+        self.assertEqual(sorted(os.listdir(self.data)),
+                         ["GARNISH.DAT", "LEGAL.DAT", "PLASTIKA.DAT", "TAXES.DAT"])
+
+    # Curses writes to the terminal on its own as the cursor is shown or
+    # hidden: the colours in force after it are not taken for known, so the
+    # shade of the first form stands in its own colours.
+    def test_entry_form_backdrop_in_its_colours(self):
+        for program, backdrop, title in [("LETSTEAD", 4, "RENTAL INCOME FROM RESIDENTIAL"),
+                                         ("OWINGMIX", 1, "ALL OTHER INDEBTEDNESS")]:
+            with self.subTest(program=program):
+                term = self.start(program)
+                term.wait_for_screen("A  - ENTER INFORMATION")
+                term.keys("a")
+                screen = term.wait_for(
+                    lambda s: title in s.text(8) and s.cell(25, 80).bg == pc_colour(backdrop),
+                    what="the form backdrop")
+                shades = {(c.fg, c.bg) for row in screen.rows[:25] for c in row[:80]
+                          if c.char == "\u2593"}
+                self.assertEqual(shades, {(pc_colour(0), pc_colour(backdrop))})
+                term.close()
 
     def test_error_number_stays_in_view_after_the_end(self):
         # A terminal of exactly 80 by 25: the error screen's first rows must

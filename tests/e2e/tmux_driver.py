@@ -268,7 +268,7 @@ class Terminal:
 
     def type(self, text):
         """Types the text as it stands, character by character."""
-        self._tmux("send-keys", "-t", "main", "-l", text)
+        self._tmux("send-keys", "-t", "main", "-l", "--", text)
 
     def resize(self, width, height):
         self._tmux("resize-window", "-t", "main", "-x", str(width), "-y", str(height))
@@ -281,6 +281,22 @@ class Terminal:
         if history:
             args += ["-S", "-"]
         return parse_capture(self._tmux(*args), self.width)
+
+    def cursor(self):
+        """(row, column) of the cursor, counted from 1, and whether it shows."""
+        x, y, shown = self._tmux("display-message", "-p", "-t", "main",
+                                 "#{cursor_x} #{cursor_y} #{cursor_flag}").split()
+        return int(y) + 1, int(x) + 1, shown == "1"
+
+    def modes(self):
+        """The terminal's output modes that a program sets and must put back:
+        whether the cursor shows, the alternate screen is on, and the keypad
+        (and its cursor keys) send application sequences."""
+        values = self._tmux("display-message", "-p", "-t", "main",
+                            "#{cursor_flag} #{alternate_on} #{keypad_flag} "
+                            "#{keypad_cursor_flag}").split()
+        return dict(zip(["cursor", "alternate", "keypad", "keypad_cursor"],
+                        [v == "1" for v in values]))
 
     def wait_for(self, predicate, timeout=10.0, what="the condition", history=False):
         """The first screen for which `predicate(screen)` holds."""

@@ -11,6 +11,7 @@ namespace {
 using frametest::Alarms;
 using frametest::Nul;
 using frametest::Cells;
+using screen::CheckErrorScreen;
 using runtime::Key;
 namespace scan = runtime::scan;
 
@@ -140,12 +141,10 @@ TEST(Signals, ShortBeepAndAlarmTone) {
   headless::Run run;
   frame::Frame f{run.rt(), 4, {}};
   frame::ShortBeep(f);
-  EXPECT_EQ(run.platform.tones(), (std::vector<headless::Tone>{{850, 1}}));
+  EXPECT_EQ(run.platform.tones(), std::vector<headless::Tone>{headless::kShortBeep});
   run.platform.ClearTones();
   frame::AlarmTone(f);
-  EXPECT_EQ(run.platform.tones(), (std::vector<headless::Tone>{
-                                      {1260, 1}, {1530, 1}, {1260, 1}, {1530, 1}, {1260, 1},
-                                      {1530, 1}, {1260, 1}}));
+  EXPECT_EQ(run.platform.tones(), headless::Alarm());
 }
 
 // --- the missing-file notice
@@ -218,12 +217,6 @@ TEST(MissingFileNotice, TillboxShowsItForB) {
 
 // --- the error trap
 
-void CheckErrorScreen(const runtime::Console& c, const std::string& number) {
-  EXPECT_TRUE(screen::Holds(c, 1, 1, " SAVE THIS NUMBER -" + number, 14, 0));
-  EXPECT_TRUE(screen::Holds(c, 2, 1, " NOTIFY VELTRADO ", 14, 0));
-  EXPECT_TRUE(screen::Holds(c, 2, 18, "<---- ", 20, 0));
-}
-
 TEST(ErrorTrap, AnyOtherErrorShowsTheErrorScreenAndEndsTheProgram) {
   headless::Run run;
   frametest::Program p("LETSTEAD");
@@ -235,7 +228,7 @@ TEST(ErrorTrap, AnyOtherErrorShowsTheErrorScreenAndEndsTheProgram) {
   EXPECT_TRUE(run.platform.finished());
   EXPECT_EQ(p.calls, std::vector<std::string>{"entry:ENT"});
   const auto& c = run.screen();
-  CheckErrorScreen(c, "61");
+  CheckErrorScreen(c, 61);
   // Written over the form backdrop, which shows everywhere else.
   EXPECT_TRUE(screen::Holds(c, 1, 22, Cells(178, 59), 0, 4));
   EXPECT_TRUE(screen::Holds(c, 2, 24, Cells(178, 3), 0, 4));
@@ -254,7 +247,7 @@ TEST(ErrorTrap, ErrorScreenShowsTheNumberChosen) {
     p.onReview = [&](frame::Frame&) { throw runtime::RunError(number); };
     run.platform.Keys("B");
     p.Start(run);
-    CheckErrorScreen(run.screen(), std::to_string(number));
+    CheckErrorScreen(run.screen(), number);
     EXPECT_TRUE(run.platform.finished());
     EXPECT_EQ(run.platform.tones(), Alarms(1));
   }
@@ -316,7 +309,7 @@ TEST(ErrorTrap, FileNotFoundInTillboxShowsTheErrorScreen) {
   p.Start(run);
   EXPECT_FALSE(run.exhausted());
   EXPECT_TRUE(run.platform.finished());
-  CheckErrorScreen(run.screen(), "53");
+  CheckErrorScreen(run.screen(), 53);
   EXPECT_TRUE(screen::Holds(run.screen(), 1, 22, Cells(178, 59), 0, 4));
   EXPECT_EQ(run.platform.tones(), Alarms(1));
   EXPECT_EQ(p.calls, std::vector<std::string>{"entry:"});
@@ -367,7 +360,7 @@ TEST(Escape, MissingGroupMenuShowsErrorFiftyThreeInTillbox) {
   EXPECT_TRUE(run.platform.finished());
   EXPECT_FALSE(run.exhausted());
   EXPECT_TRUE(run.platform.launches().empty());
-  CheckErrorScreen(run.screen(), "53");
+  CheckErrorScreen(run.screen(), 53);
   // Over the menu, which shows everywhere else.
   EXPECT_TRUE(screen::Holds(run.screen(), 1, 22, Cells(178, 59), 0, 7));
   EXPECT_TRUE(screen::Holds(run.screen(), 10, 35, "CASH ON HAND", 4, 7));

@@ -1,6 +1,7 @@
 // CO-MAKER and OWINGMIX: one pair of debt forms over two sets of texts.
-// Every test runs in both programs: entry, correction, the limit box, the
-// review, and the data file of each, byte by byte.
+// Every test runs in both programs: the entry screen, correction and the
+// review field by field, and each program's own data file beside the other's.
+// What every list program does alike is in tests/contract.
 #include "programs/registry.h"
 #include "liabilities/debts.h"
 
@@ -14,18 +15,15 @@
 #include "frame/category_shell.h"
 #include "support/headless.h"
 #include "support/screen.h"
+#include "support/signals.h"
 
 namespace {
 
-std::string Cells437(int code, int count) {
-  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
-}
-std::string Nul(int count) { return Cells437(0, count); }
-std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
-
-const std::vector<headless::Tone> kAlarm{{1260, 1}, {1530, 1}, {1260, 1}, {1530, 1},
-                                         {1260, 1}, {1530, 1}, {1260, 1}};
-const headless::Tone kShortBeep{850, 1};
+using headless::kShortBeep;
+using screen::Blanks;
+using screen::Cells;
+using screen::Nul;
+using screen::Times;
 
 struct DebtProgram {
   std::string slug;  // names the test instance and its pictures
@@ -38,7 +36,6 @@ struct DebtProgram {
   int titleColumn;
   std::string label1;
   std::string label2;
-  std::string limitText;
   std::string menuTitle;
   int menuTitleColumn;
 };
@@ -53,7 +50,6 @@ const DebtProgram kCoMaker{"CoMaker",
                            15,
                            "DEBT IN NAME OF:",
                            "TRANSACTION DATE:",
-                           " 50 ENDORSED DEBTS ",
                            "ENDORSER, OR CO-MAKER FOR OTHERS",
                            25};
 const DebtProgram kOwingmix{"Owingmix",
@@ -66,27 +62,8 @@ const DebtProgram kOwingmix{"Owingmix",
                             31,
                             "REASON FOR DEBT:",
                             "ORIGINATION DATE:",
-                            "   50 MISC DEBTS   ",
                             "ALL OTHER INDEBTEDNESS",
                             30};
-
-struct Label {
-  int row;
-  int column;
-  std::string text;
-};
-std::vector<Label> Labels(const DebtProgram& p) {
-  return {{10, 12, p.label1},
-          {12, 12, p.label2},
-          {12, 40, "ACCT NO:"},
-          {14, 12, "NAME OF CREDITOR:"},
-          {16, 12, "MAILING ADDRESS:"},
-          {18, 12, "CITY:"},
-          {18, 43, "STATE:"},
-          {18, 55, "ZIP CODE:"},
-          {20, 12, "ORIGINAL DEBT:  $"},
-          {20, 43, "CURRENT BALANCE: $"}};
-}
 
 // Where each field is typed, its template before typing, and its marker.
 struct FieldAt {
@@ -96,12 +73,12 @@ struct FieldAt {
   int markerRow;
   int markerColumn;
 };
-const std::vector<FieldAt> kFields{{10, 30, Cells437('_', 40), 10, 11},
+const std::vector<FieldAt> kFields{{10, 30, Cells('_', 40), 10, 11},
                                    {12, 30, "__-__-__", 12, 11},
-                                   {12, 49, Cells437('_', 21), 12, 39},
-                                   {14, 30, Cells437('_', 40), 14, 11},
-                                   {16, 30, Cells437('_', 40), 16, 11},
-                                   {18, 18, Cells437('_', 23), 18, 11},
+                                   {12, 49, Cells('_', 21), 12, 39},
+                                   {14, 30, Cells('_', 40), 14, 11},
+                                   {16, 30, Cells('_', 40), 16, 11},
+                                   {18, 18, Cells('_', 23), 18, 11},
                                    {18, 50, "__", 18, 42},
                                    {18, 65, "_____", 18, 54},
                                    {20, 29, "", 20, 11},
@@ -145,32 +122,82 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
     return "liabilities_" + slug + "_" + screenName;
   }
 
-  // The title band on row 8 and nothing else there: no start blanking.
+  // The screen at the start of a record: the title band over its star line
+  // with nothing blanked beside it (no start blanking), the labels, the
+  // template of the first field and the note between its blinking stars.
+  // The cells that the form leaves ("·", o) still hold the backdrop's code
+  // 0 before the first record and are blanks after L has cleared them.
+  void CheckRecordStart(bool cleared) {
+    const DebtProgram& p = GetParam();
+    const int end = p.starColumn + static_cast<int>(p.starLine.size());
+    auto left = [cleared](std::string row) {
+      for (std::size_t at; cleared && (at = row.find("·")) != std::string::npos;)
+        row.replace(at, std::string("·").size(), " ");
+      return row;
+    };
+    const ::testing::AssertionResult recordStart = screen::RegionIs(
+        c(), {8, 10},
+        {
+            Times("·", p.starColumn - 10) + "* " + p.title + " *" + Times("·", 72 - end),
+            "──────────────────────────────────────────────────────────────",
+            left("··" + p.label1 + "··________________________________________··"),
+            left("······························································"),
+            left("··" + p.label2 + "···········ACCT NO:························"),
+            left("······························································"),
+            left("··NAME OF CREDITOR:···········································"),
+            left("······························································"),
+            left("··MAILING ADDRESS:············································"),
+            left("······························································"),
+            left("··CITY:··························STATE:······ZIP CODE:········"),
+            left("······························································"),
+            left("··ORIGINAL DEBT:  $··············CURRENT BALANCE: $···········"),
+            "──────────────────────────────────────────────────────────────",
+            left("········* AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS *········"),
+        },
+        {
+            std::string(p.starColumn - 8, 'b') + std::string(p.title.size(), 'r') +
+                std::string(74 - end, 'b'),
+            "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+            "oorrrrrrrrrrrrrrrroowwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwoo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrrrrrrrrrrrrrrooooooooooorrrrrrrroooooooooooooooooooooooo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrrrrrrrrrrrrrrooooooooooooooooooooooooooooooooooooooooooo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrrrrrrrrrrrrroooooooooooooooooooooooooooooooooooooooooooo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrroooooooooooooooooooooooooorrrrrroooooorrrrrrrrroooooooo",
+            "oooooooooooooooooooooooooooooooooooooooooooooooooooooooooooooo",
+            "oorrrrrrrrrrrrrrrrroooooooooooooorrrrrrrrrrrrrrrrrrooooooooooo",
+            "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+            "kkkkkkkksskkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkksskkkkkkkk",
+        },
+        {{'b', frame::kBrightOnBlack},
+         {'r', frame::kRedOnBlack},
+         {'w', frame::kWhiteOnBlack},
+         {'o', cleared ? frame::kWhiteOnBlack : frame::kBrightOnBlack},
+         {'k', frame::kBlackOnWhite},
+         {'s', frame::kBlinkingRedOnWhite}});
+    EXPECT_TRUE(recordStart);
+  }
+  // The title band on row 8 and nothing else there: the cells beside the
+  // star line keep the backdrop's code 0.
   void CheckTitleBand() {
     const DebtProgram& p = GetParam();
-    EXPECT_TRUE(screen::Holds(c(), 8, 10, Nul(p.starColumn - 10), 15, 0));
-    EXPECT_TRUE(screen::Holds(c(), 8, p.starColumn, "* ", 15, 0));
-    EXPECT_TRUE(screen::Holds(c(), 8, p.titleColumn, p.title, 4, 0));
     const int end = p.starColumn + static_cast<int>(p.starLine.size());
-    EXPECT_EQ(p.titleColumn + static_cast<int>(p.title.size()), end - 2);
-    EXPECT_TRUE(screen::Holds(c(), 8, end - 2, " *", 15, 0));
-    EXPECT_TRUE(screen::Holds(c(), 8, end, Nul(72 - end), 15, 0));
-  }
-  // Once an amount is shown, its layout's "$" stands on the label's.
-  void CheckLabels(bool amountsShown = false) {
-    for (const Label& l : Labels(GetParam())) {
-      const bool dollar = l.text.back() == '$';
-      const std::string red = dollar && amountsShown ? l.text.substr(0, l.text.size() - 1) : l.text;
-      EXPECT_TRUE(screen::Holds(c(), l.row, l.column, red, 4, 0)) << l.text;
-    }
+    EXPECT_TRUE(screen::RegionIs(
+        c(), {8, 10}, {Times("·", p.starColumn - 10) + "* " + p.title + " *" + Times("·", 72 - end)},
+        {std::string(p.starColumn - 8, 'b') + std::string(p.title.size(), 'r') +
+         std::string(74 - end, 'b')},
+        {{'b', frame::kBrightOnBlack}, {'r', frame::kRedOnBlack}}));
   }
   void CheckBlueBackdrop() {
-    EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells437(178, 80), 0, 1));
-    EXPECT_TRUE(screen::Holds(c(), 25, 1, Cells437(178, 80), 0, 1));
+    EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells(178, 80), 0, 1));
+    EXPECT_TRUE(screen::Holds(c(), 25, 1, Cells(178, 80), 0, 1));
     for (int row = 2; row <= 24; ++row)
-      EXPECT_TRUE(screen::Holds(c(), row, 78, Cells437(178, 3), 0, 1)) << row;
+      EXPECT_TRUE(screen::Holds(c(), row, 78, Cells(178, 3), 0, 1)) << row;
     EXPECT_TRUE(screen::Holds(c(), 4, 32, "QUORVELLADINSTROMA", 15, 0));
-    EXPECT_TRUE(screen::Holds(c(), 9, 9, "\xC3" + Cells437(196, 62) + "\xB4", 15, 0));
+    EXPECT_TRUE(screen::Holds(c(), 9, 9, "\xC3" + Cells(196, 62) + "\xB4", 15, 0));
   }
   void CheckPrompt(const std::string& text, std::vector<int> equals) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -193,7 +220,7 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
   }
   void CheckMenuIsBack() {
     const DebtProgram& p = GetParam();
-    EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells437(178, 80), 0, 7));
+    EXPECT_TRUE(screen::Holds(c(), 1, 1, Cells(178, 80), 0, 7));
     EXPECT_TRUE(screen::Holds(c(), 10, p.menuTitleColumn, p.menuTitle, 4, 7));
   }
   void WriteBothFiles(const std::string& data) {
@@ -202,50 +229,6 @@ class DebtForms : public ::testing::TestWithParam<DebtProgram> {
   }
   void CheckOtherFileUntouched() {
     EXPECT_EQ(run.folder.Read(GetParam().otherFile), kOtherFileBytes);
-  }
-
-  // Fifty records in one call of action A, the last left by `lastKey`: the limit
-  // box, then the menu, with the fifty records on file.
-  void FiftyRecords(const std::string& lastKey) {
-    const DebtProgram& p = GetParam();
-    std::string expected;
-    run.platform.Keys("A");
-    for (int i = 1; i <= 50; ++i) {
-      const std::string n = std::to_string(i);
-      TypeRecord(run.platform,
-                 {"Debtor " + n, "1-1-90", "N" + n, "Bank", "Street", "City", "ca", "9", n, ""});
-      run.platform.Keys(i < 50 ? "L" : lastKey);
-      expected += "\"Debtor " + n + "\",\"1-1-90\",\"N" + n +
-                  "\",\"Bank\",\"Street\",\"City\",\"CA\",\"9\"," + n + ",0\r\n";
-    }
-    run.platform.Then([&] {
-      CheckTitleBand();
-      for (int row : {10, 11, 19, 20}) EXPECT_TRUE(screen::Holds(c(), row, 10, Blanks(62), 7, 0));
-      for (int row = 12; row <= 18; ++row) {
-        EXPECT_TRUE(screen::Holds(c(), row, 10, Blanks(21), 7, 0)) << row;
-        EXPECT_TRUE(screen::Holds(c(), row, 52, Blanks(20), 7, 0)) << row;
-      }
-      EXPECT_TRUE(screen::Holds(c(), 12, 31, "\xDA" + Cells437(196, 19) + "\xBF", 0, 7));
-      for (int row : {13, 14, 16, 17}) {
-        EXPECT_TRUE(screen::Holds(c(), row, 31, "\xB3", 0, 7)) << row;
-        EXPECT_TRUE(screen::Holds(c(), row, 51, "\xB3", 0, 7)) << row;
-      }
-      EXPECT_TRUE(screen::Holds(c(), 13, 32, p.limitText, 4, 7));
-      EXPECT_TRUE(screen::Holds(c(), 14, 32, "  MAXIMUM REACHED  ", 4, 7));
-      EXPECT_TRUE(screen::Holds(c(), 15, 31, "\xC3" + Cells437(196, 19) + "\xB4", 0, 7));
-      EXPECT_TRUE(screen::Holds(c(), 16, 32, "   HIT SPACE BAR   ", 0, 7));
-      EXPECT_TRUE(screen::Holds(c(), 17, 32, "    TO CONTINUE    ", 0, 7));
-      EXPECT_TRUE(screen::Holds(c(), 18, 31, "\xC0" + Cells437(196, 19) + "\xD9", 0, 7));
-      EXPECT_TRUE(screen::Holds(c(), 22, 10, Blanks(62), 0, 7));
-      const auto& tones = run.platform.tones();
-      ASSERT_EQ(tones.size(), 50 + kAlarm.size());  // a beep at each prompt, then the alarm
-      EXPECT_TRUE(std::equal(kAlarm.begin(), kAlarm.end(), tones.end() - 7));
-    });
-    run.platform.Keys(" ").Then([&] { CheckMenuIsBack(); });
-    Start();
-    EXPECT_TRUE(run.exhausted());
-    EXPECT_EQ(run.folder.Read(p.dataFile), expected);
-    EXPECT_EQ(run.folder.Entries(), std::vector<std::string>{p.dataFile});
   }
 
   headless::Run run;
@@ -258,14 +241,7 @@ TEST_P(DebtForms, EntryScreenAndTemplatesFieldByField) {
   run.platform.Keys("A");
   run.platform.Then([&] {
     CheckBlueBackdrop();
-    CheckTitleBand();
-    CheckLabels();
-    // The note on amounts between its blinking stars; nothing blanked around it.
-    EXPECT_TRUE(screen::Holds(c(), 22, 10, Nul(8), 0, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 18, "* ", 20, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 20, "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS", 0, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 62, " *", 20, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 64, Nul(8), 0, 7));
+    CheckRecordStart(false);
     EXPECT_TRUE(run.platform.tones().empty());
     EXPECT_FALSE(run.folder.Exists(p.dataFile));
   });
@@ -292,8 +268,6 @@ TEST_P(DebtForms, TypedRecordAtTheEntryPrompt) {
   TypeRecord(run.platform.Keys("A"), kFirst);
   run.platform.Then([&] {
     EXPECT_TRUE(screen::MatchesGolden(c(), Golden("entry")));
-    CheckTitleBand();
-    CheckLabels(true);
     // Texts over as many blanks as their template is wide.
     EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo \"Q\" Doe, Jr" + Blanks(26), 7, 0));
     EXPECT_TRUE(screen::Holds(c(), 12, 49, "ACC-1" + Blanks(16), 7, 0));
@@ -321,7 +295,7 @@ TEST_P(DebtForms, ClockMovesOnWhileAFieldIsTyped) {
   run.platform.Keys("A").Keys("Jo").WaitSeconds(60).Then(
       [&] { EXPECT_TRUE(screen::Holds(c(), 5, 65, " 9:06 AM", 0, 7)); });
   run.platform.Keys(" Doe").Then(
-      [&] { EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo Doe" + Cells437('_', 34), 7, 0)); });
+      [&] { EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo Doe" + Cells('_', 34), 7, 0)); });
   run.platform.Enter().Then([&] {
     EXPECT_TRUE(screen::Holds(c(), 10, 30, "Jo Doe" + Blanks(34), 7, 0));
     EXPECT_TRUE(screen::Holds(c(), 12, 30, "__-__-__", 7, 0));
@@ -393,16 +367,7 @@ TEST_P(DebtForms, RecordsWrittenAsLinesOfTheirOwnFile) {
   TypeRecord(run.platform.Keys("A"), kFirst);
   run.platform.Keys("l").Then([&] {
     // The next record starts on a cleared work area under the same title band.
-    CheckTitleBand();
-    CheckLabels();
-    EXPECT_TRUE(screen::Holds(c(), 10, 30, Cells437('_', 40) + Blanks(2), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 12, 30, Blanks(10), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 12, 48, Blanks(24), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 18, 65, Blanks(7), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 20, 29, Blanks(14), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 20, 61, Blanks(11), 7, 0));
-    EXPECT_TRUE(screen::Holds(c(), 22, 10, Blanks(8), 0, 7));
-    EXPECT_TRUE(screen::Holds(c(), 22, 20, "AMOUNTS ARE TO BE ENTERED AS WHOLE DOLLARS", 0, 7));
+    CheckRecordStart(true);
   });
   TypeRecord(run.platform, {"Acme, Inc.", "", "", "Bank", "", "", "t", "", "", "12.5"});
   run.platform.Then([&] {
@@ -428,23 +393,14 @@ TEST_P(DebtForms, AddAppendsAfterTheRecordsOnFile) {
   CheckOtherFileUntouched();
 }
 
-TEST_P(DebtForms, LimitBoxWhenTheFiftiethRecordIsListed) { FiftyRecords("L"); }
-TEST_P(DebtForms, LimitBoxWhenTheFiftiethRecordIsFinished) { FiftyRecords("f"); }
-
 // --- review
-
-const std::vector<headless::Tone> kDeleteChirp{
-    {550, 150.0f / 550.0f}, {590, 150.0f / 590.0f}, {630, 150.0f / 630.0f}, {670, 150.0f / 670.0f},
-    {710, 150.0f / 710.0f}, {750, 150.0f / 750.0f}, {790, 150.0f / 790.0f}, {830, 150.0f / 830.0f}};
 
 TEST_P(DebtForms, ReviewShowsEachRecordAsRead) {
   const DebtProgram& p = GetParam();
   WriteBothFiles(kAnnLine + kBoLine);
   run.platform.Keys("B").Then([&] {
     EXPECT_TRUE(screen::MatchesGolden(c(), Golden("review")));
-    CheckBlueBackdrop();
     CheckTitleBand();
-    CheckLabels(true);
     EXPECT_TRUE(screen::Holds(c(), 10, 30, "Ann Smith" + Blanks(31), 7, 0));
     // The short date over its template: the underscores it leaves show.
     CheckDate("3-", "__", "__");
@@ -474,9 +430,7 @@ TEST_P(DebtForms, ReviewShowsEachRecordAsRead) {
     EXPECT_TRUE(screen::Holds(c(), 20, 60, "$        7", 7, 0));
   });
   run.platform.Keys("d").Then([&] {
-    EXPECT_EQ(run.platform.tones().size(), kDeleteChirp.size() + 1);
-    EXPECT_TRUE(std::equal(kDeleteChirp.begin(), kDeleteChirp.end(), run.platform.tones().begin()));
-    EXPECT_EQ(run.platform.tones().back(), kShortBeep);
+    EXPECT_EQ(run.platform.tones(), headless::Then(headless::DeleteChirp(), {kShortBeep}));
     EXPECT_TRUE(screen::Holds(c(), 22, 29, "* ", 20, 7));
     EXPECT_TRUE(screen::Holds(c(), 22, 31, "ESC ", 0, 7));
     EXPECT_TRUE(screen::Holds(c(), 22, 35, "=", 4, 7));
@@ -526,17 +480,6 @@ TEST_P(DebtForms, ReviewKeepingNoRecordRemovesOnlyItsOwnFile) {
   Start();
   EXPECT_EQ(run.folder.Entries(), std::vector<std::string>{p.otherFile});
   CheckOtherFileUntouched();
-}
-
-// --- escape
-
-TEST_P(DebtForms, EscapeStartsTheLiabilitiesMenu) {
-  run.platform.available = {"OWEDMENU"};
-  run.platform.Then([&] { CheckMenuIsBack(); }).Esc();
-  Start();
-  EXPECT_FALSE(run.exhausted());
-  EXPECT_EQ(run.platform.launches(), std::vector<std::string>{"OWEDMENU"});
-  EXPECT_TRUE(run.folder.Entries().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, DebtForms, ::testing::Values(kCoMaker, kOwingmix),

@@ -2,6 +2,7 @@
 // number taken, never negative, and always a finite double.
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,14 @@ struct Typed {
   std::string text;
   double value;
 };
+
+// Printed as the text typed (long ones cut short) and the value it gives.
+void PrintTo(const Typed& t, std::ostream* out) {
+  const std::string shown =
+      t.text.size() <= 16 ? t.text
+                          : t.text.substr(0, 12) + "... (" + std::to_string(t.text.size()) + " characters)";
+  *out << '"' << shown << "\" gives " << t.value;
+}
 
 class AmountValue : public ::testing::TestWithParam<Typed> {};
 

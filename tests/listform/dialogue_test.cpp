@@ -2,6 +2,7 @@
 // field's rules, the EntryMode left behind, and an "ADD" call that saves more
 // records than a 16-bit count holds.
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct Rule {
   std::string stored;  // the computed field's text in the line
 };
 
+void PrintTo(const Rule& r, std::ostream* out) { *out << r.name; }
+
 class ComputedRules : public ::testing::TestWithParam<Rule> {};
 
 TEST_P(ComputedRules, ComputedAfterTheLastOperandAndAgainInEveryPass) {
@@ -67,14 +70,7 @@ TEST_P(ComputedRules, ComputedAfterTheLastOperandAndAgainInEveryPass) {
   auto& p = run.platform;
   p.Keys("A").Line("n").Line(r.a).Line(r.b).Then([&] {
     EXPECT_TRUE(screen::Holds(run.screen(), 16, 28, r.shown, 7, 0));
-    // Written over behind the program's back, its cursor and colours kept.
-    runtime::Console& c = run.rt().console();
-    const int row = c.CursorRow(), column = c.CursorColumn();
-    const runtime::Colours colours = c.GetColours();
-    c.SetCursor(16, 28);
-    c.Write("##########");
-    c.SetCursor(row, column);
-    c.SetColours(colours.foreground, colours.background);
+    headless::Scribble(run, 16, 28, "##########");
   });
   // A pass that changes nothing shows the computed field again.
   p.Keys("C").Keys("   ").Then([&] {

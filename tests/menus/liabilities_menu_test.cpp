@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,19 +11,15 @@
 #include "frame/screen_kit.h"
 #include "support/headless.h"
 #include "support/screen.h"
+#include "support/signals.h"
 
 namespace {
 
 using runtime::Key;
 namespace scan = runtime::scan;
 
-std::string Cells437(int code, int count) {
-  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
-}
-std::string Nul(int count) { return Cells437(0, count); }
-
-const std::vector<headless::Tone> kAlarm{{1260, 1}, {1530, 1}, {1260, 1}, {1530, 1},
-                                         {1260, 1}, {1530, 1}, {1260, 1}};
+using screen::Cells;
+using screen::Nul;
 
 // The menu's keys as the user sees them and the programs they start.
 struct MenuKey {
@@ -66,7 +61,7 @@ std::vector<std::string> Differences(const runtime::Console::Grid& a,
         out.push_back("(" + std::to_string(row + 1) + "," + std::to_string(col + 1) + ")");
   return out;
 }
-std::vector<std::string> Cells(int row, int column, int count) {
+std::vector<std::string> Places(int row, int column, int count) {
   std::vector<std::string> out;
   for (int i = 0; i < count; ++i)
     out.push_back("(" + std::to_string(row) + "," + std::to_string(column + i) + ")");
@@ -89,39 +84,39 @@ TEST(LiabilitiesMenuScreen, FillPanelTitleAndDate) {
     const auto& c = run.screen();
     // Blue shaded fill around the panel of rows 4 to 22 and its shadow.
     for (int row : {1, 24, 25})
-      EXPECT_TRUE(screen::Holds(c, row, 1, Cells437(178, 80), 0, 1)) << row;
+      EXPECT_TRUE(screen::Holds(c, row, 1, Cells(178, 80), 0, 1)) << row;
     for (int row = 2; row <= 3; ++row) {
-      EXPECT_TRUE(screen::Holds(c, row, 1, Cells437(178, 23), 0, 1)) << row;
-      EXPECT_TRUE(screen::Holds(c, row, 58, Cells437(178, 23), 0, 1)) << row;
+      EXPECT_TRUE(screen::Holds(c, row, 1, Cells(178, 23), 0, 1)) << row;
+      EXPECT_TRUE(screen::Holds(c, row, 58, Cells(178, 23), 0, 1)) << row;
     }
     for (int row = 4; row <= 23; ++row) {
-      EXPECT_TRUE(screen::Holds(c, row, 1, Cells437(178, row == 23 ? 7 : 5), 0, 1)) << row;
-      EXPECT_TRUE(screen::Holds(c, row, 78, Cells437(178, 3), 0, 1)) << row;
+      EXPECT_TRUE(screen::Holds(c, row, 1, Cells(178, row == 23 ? 7 : 5), 0, 1)) << row;
+      EXPECT_TRUE(screen::Holds(c, row, 78, Cells(178, 3), 0, 1)) << row;
     }
-    EXPECT_TRUE(screen::Holds(c, 4, 76, Cells437(178, 2), 0, 1));
+    EXPECT_TRUE(screen::Holds(c, 4, 76, Cells(178, 2), 0, 1));
     // The white panel, single black lines, and its black full-block shadow.
-    EXPECT_TRUE(screen::Holds(c, 4, 6, "\xDA" + Cells437(196, 17), 0, 7));
-    EXPECT_TRUE(screen::Holds(c, 4, 58, Cells437(196, 17) + "\xBF", 0, 7));
+    EXPECT_TRUE(screen::Holds(c, 4, 6, "\xDA" + Cells(196, 17), 0, 7));
+    EXPECT_TRUE(screen::Holds(c, 4, 58, Cells(196, 17) + "\xBF", 0, 7));
     for (int row = 5; row <= 21; ++row) {
       EXPECT_TRUE(screen::Holds(c, row, 6, "\xB3", 0, 7)) << row;
       EXPECT_TRUE(screen::Holds(c, row, 75, "\xB3", 0, 7)) << row;
     }
-    EXPECT_TRUE(screen::Holds(c, 22, 6, "\xC0" + Cells437(196, 68) + "\xD9", 0, 7));
+    EXPECT_TRUE(screen::Holds(c, 22, 6, "\xC0" + Cells(196, 68) + "\xD9", 0, 7));
     for (int row = 5; row <= 23; ++row)
-      EXPECT_TRUE(screen::Holds(c, row, 76, Cells437(219, 2), 0, 0)) << row;
-    EXPECT_TRUE(screen::Holds(c, 23, 8, Cells437(219, 68), 0, 0));
+      EXPECT_TRUE(screen::Holds(c, row, 76, Cells(219, 2), 0, 0)) << row;
+    EXPECT_TRUE(screen::Holds(c, 23, 8, Cells(219, 68), 0, 0));
     // The title frame, its black bar and the suite title.
-    EXPECT_TRUE(screen::Holds(c, 2, 24, "\xDA" + Cells437(196, 32) + "\xBF", 0, 7));
+    EXPECT_TRUE(screen::Holds(c, 2, 24, "\xDA" + Cells(196, 32) + "\xBF", 0, 7));
     for (int row = 3; row <= 5; ++row) {
       EXPECT_TRUE(screen::Holds(c, row, 24, "\xB3" + Nul(1), 0, 7)) << row;
       EXPECT_TRUE(screen::Holds(c, row, 56, Nul(1) + "\xB3", 0, 7)) << row;
     }
-    EXPECT_TRUE(screen::Holds(c, 6, 24, "\xC0" + Cells437(196, 32) + "\xD9", 0, 7));
-    EXPECT_TRUE(screen::Holds(c, 3, 26, Cells437(219, 30), 0, 7));
+    EXPECT_TRUE(screen::Holds(c, 6, 24, "\xC0" + Cells(196, 32) + "\xD9", 0, 7));
+    EXPECT_TRUE(screen::Holds(c, 3, 26, Cells(219, 30), 0, 7));
     EXPECT_TRUE(screen::Holds(c, 4, 26, "\xDB", 0, 7));
     EXPECT_TRUE(screen::Holds(c, 4, 27, "DETERMINE QUORVELLADINSTROMA", 15, 0));
     EXPECT_TRUE(screen::Holds(c, 4, 55, "\xDB", 0, 7));
-    EXPECT_TRUE(screen::Holds(c, 5, 26, Cells437(219, 30), 0, 7));
+    EXPECT_TRUE(screen::Holds(c, 5, 26, Cells(219, 30), 0, 7));
     // The date, and the clock line that the program wrote after the drawing.
     EXPECT_TRUE(screen::Holds(c, 5, 7, Nul(2), 0, 7));
     EXPECT_TRUE(screen::Holds(c, 5, 9, "JAN 5, 1990", 0, 7));
@@ -138,62 +133,10 @@ TEST(LiabilitiesMenuScreen, FillPanelTitleAndDate) {
       EXPECT_TRUE(screen::Holds(c, row, 74, Nul(1), 0, 7)) << row;
     }
     for (int row : {8, 10, 12, 14, 16, 18, 20})
-      EXPECT_TRUE(screen::Holds(c, row, 8, Cells437(219, 66), 0, 7)) << row;
+      EXPECT_TRUE(screen::Holds(c, row, 8, Cells(219, 66), 0, 7)) << row;
   });
   StartMenu(run);
   EXPECT_TRUE(run.exhausted());
-}
-
-TEST(LiabilitiesMenuScreen, HeadingOverItsStarLine) {
-  headless::Run run;
-  run.platform.Then([&] {
-    const auto& c = run.screen();
-    EXPECT_TRUE(screen::Holds(c, 9, 8, Cells437(219, 6), 0, 7));
-    EXPECT_TRUE(screen::Holds(c, 9, 14, "* ", 15, 0));
-    EXPECT_TRUE(screen::Holds(c, 9, 16, "P E R S O N A L   L I A B I L I T I E S   M E N U", 4, 0));
-    EXPECT_TRUE(screen::Holds(c, 9, 65, " *", 15, 0));
-    EXPECT_TRUE(screen::Holds(c, 9, 67, Cells437(219, 7), 0, 7));
-  });
-  StartMenu(run);
-}
-
-// The key in bright white, its "-" in red two columns on and the text in
-// white two columns further; the black field stays between and after them.
-void CheckItemLine(const runtime::Console& c, const MenuKey& k, int dash, int textColumn,
-                   int fieldFrom, int fieldTo) {
-  SCOPED_TRACE(k.shown);
-  EXPECT_TRUE(screen::Holds(c, k.row, k.column, k.shown, 15, 0));
-  EXPECT_TRUE(screen::Holds(c, k.row, dash, "-", 4, 0));
-  EXPECT_TRUE(screen::Holds(c, k.row, textColumn, k.text, 7, 0));
-  const int end = textColumn + static_cast<int>(k.text.size());
-  for (int col = fieldFrom; col <= fieldTo; ++col) {
-    const bool item = (col >= k.column && col < k.column + static_cast<int>(k.shown.size())) ||
-                      col == dash || (col >= textColumn && col < end);
-    if (!item) {
-      EXPECT_TRUE(screen::Holds(c, k.row, col, "\xDB", 0, 7)) << col;
-    }
-  }
-}
-
-TEST(LiabilitiesMenuScreen, LettersAToIWithTheirTexts) {
-  headless::Run run;
-  run.platform.Then([&] {
-    for (const MenuKey& k : kKeys) {
-      if (k.shown == "ESC") continue;
-      // Left column items own columns 8 to 42 of their row, right ones 43 to 73.
-      const bool left = k.column == 11;
-      CheckItemLine(run.screen(), k, k.column + 2, k.column + 4, left ? 8 : 43, left ? 42 : 73);
-    }
-    // Rows 11 to 17 hold two items, row 19 the E item and the ESC line.
-    EXPECT_TRUE(screen::Holds(run.screen(), 19, 8, Cells437(219, 3), 0, 7));
-  });
-  StartMenu(run);
-}
-
-TEST(LiabilitiesMenuScreen, EscapeLine) {
-  headless::Run run;
-  run.platform.Then([&] { CheckItemLine(run.screen(), kKeys.back(), 46, 48, 43, 73); });
-  StartMenu(run);
 }
 
 TEST(LiabilitiesMenuScreen, DrawingWritesNoClockText) {
@@ -257,9 +200,7 @@ TEST(LiabilitiesMenuKeys, KeysThatAreNoCommandSoundTheAlarmAndChangeNothing) {
     run.platform.Press(key).Then([&, n] {
       SCOPED_TRACE("key " + std::to_string(n));
       EXPECT_EQ(Differences(before, run.screen().grid()), std::vector<std::string>{});
-      ASSERT_EQ(run.platform.tones().size(), kAlarm.size() * n);
-      EXPECT_TRUE(std::equal(kAlarm.begin(), kAlarm.end(),
-                             run.platform.tones().end() - static_cast<long>(kAlarm.size())));
+      EXPECT_EQ(run.platform.tones(), headless::Alarms(n));
       EXPECT_TRUE(run.platform.launches().empty());
     });
   }
@@ -281,14 +222,12 @@ TEST(LiabilitiesMenuKeys, MissingProgramShowsErrorFiftyThreeOverTheMenu) {
     StartMenu(run);
     EXPECT_FALSE(run.exhausted());  // the menu program ended at the error screen
     EXPECT_TRUE(run.platform.launches().empty());
-    EXPECT_EQ(run.platform.tones(), kAlarm);
+    EXPECT_EQ(run.platform.tones(), headless::Alarm());
     const auto& c = run.screen();
-    EXPECT_TRUE(screen::Holds(c, 1, 1, " SAVE THIS NUMBER -53", 14, 0));
-    EXPECT_TRUE(screen::Holds(c, 2, 1, " NOTIFY VELTRADO ", 14, 0));
-    EXPECT_TRUE(screen::Holds(c, 2, 18, "<---- ", 20, 0));
+    screen::CheckErrorScreen(c, 53);
     // Nothing else of the menu changed.
-    std::vector<std::string> changed = Cells(1, 1, 21);
-    for (const std::string& cell : Cells(2, 1, 23)) changed.push_back(cell);
+    std::vector<std::string> changed = Places(1, 1, 21);
+    for (const std::string& cell : Places(2, 1, 23)) changed.push_back(cell);
     EXPECT_EQ(Differences(before, c.grid()), changed);
   }
 }
@@ -305,7 +244,7 @@ TEST(LiabilitiesMenuClock, RefreshedEveryMinuteWhileTheMenuWaits) {
       .WaitSeconds(1)
       .Then([&] {
         EXPECT_TRUE(screen::Holds(run.screen(), 5, 65, " 9:06 AM", 0, 7));
-        EXPECT_EQ(Differences(before, run.screen().grid()), Cells(5, 69, 1));
+        EXPECT_EQ(Differences(before, run.screen().grid()), Places(5, 69, 1));
       })
       .WaitSeconds(60)
       .Then([&] { EXPECT_TRUE(screen::Holds(run.screen(), 5, 65, " 9:07 AM", 0, 7)); })

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -27,12 +26,20 @@ TEST(Registry, TheRowsOfTheCategoryPrograms) {
   };
   const Case rows[] = {
       {"LETSTEAD", "RENTAL PROPERTIES", 32, "RENTALS.DAT", 4, "ASSETS", true, true},
+      {"LANDHOLM", "REAL ESTATE HOLDINGS", 31, "LANDHOLM.DAT", 4, "ASSETS", true, true},
+      {"MOTRIKEL", "VEHICLES AND BOATS", 32, "VEHICLES.DAT", 4, "ASSETS", true, true},
+      {"POLISURR", "LIFE INSURANCE CASH VALUES", 28, "POLISURR.DAT", 4, "ASSETS", true, true},
       {"TILLBOX", "CASH ON HAND", 35, "CASH.DAT", 4, "ASSETS", false, false},
       {"PRIVSHAR", "CLOSELY HELD SECURITIES", 30, "HELD-SEC.DAT", 4, "ASSETS", true, true},
       {"LISTSHAR", "MARKETABLE SECURITIES", 31, "MARK-SEC.DAT", 4, "ASSETS", true, true},
       {"CO-MAKER", "ENDORSER, OR CO-MAKER FOR OTHERS", 25, "CO-MAKER.DAT", 1, "OWEDMENU", true,
        true},
       {"OWINGMIX", "ALL OTHER INDEBTEDNESS", 30, "ALL-DEBT.DAT", 1, "OWEDMENU", true, true},
+      {"GARNISH", "GARNISHMENTS BEING COLLECTED", 27, "GARNISH.DAT", 1, "OWEDMENU", true, true},
+      {"SUITLIST", "PENDING LEGAL ACTIONS ", 31, "LEGAL.DAT", 1, "OWEDMENU", true, true},
+      {"PLASTIKA", "CREDIT CARD BALANCES DUE", 29, "PLASTIKA.DAT", 1, "OWEDMENU", true, true},
+      {"LEVYOWE", "UNPAID TAXES AND (OR) INTEREST", 26, "TAXES.DAT", 1, "OWEDMENU", true,
+       true},
   };
   std::set<std::string> checked;
   for (const Case& k : rows) {
@@ -98,10 +105,19 @@ TEST(Registry, TheReadmeTableOfProgramsAgrees) {
   const std::size_t end = readme.find("\n## ", begin + 1);
   const std::string section = readme.substr(begin, end - begin);
 
+  // Rows of the form | `PROGRAM` | what it keeps | `FILE.DAT` or none |.
   std::map<std::string, std::string> rows;  // program -> data file
-  const std::regex row(R"(\| `([A-Z-]+)` \|[^|]*\| (`([A-Z-]+\.DAT)`|none) \|)");
-  for (std::sregex_iterator it(section.begin(), section.end(), row), last; it != last; ++it)
-    rows[(*it)[1]] = (*it)[3].matched ? std::string((*it)[3]) : std::string();
+  std::istringstream lines(section);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("| `", 0) != 0) continue;
+    const std::size_t nameEnd = line.find('`', 3);
+    const std::size_t lastBar = line.rfind('|', line.size() - 2);
+    if (nameEnd == std::string::npos || lastBar == std::string::npos) continue;
+    std::string file = line.substr(lastBar + 1);
+    file.erase(0, file.find_first_not_of(" `"));
+    file.erase(file.find_last_not_of(" `|") + 1);
+    rows[line.substr(3, nameEnd - 3)] = file == "none" ? "" : file;
+  }
 
   std::map<std::string, std::string> expected;
   for (const programs::Program& p : programs::Programs())

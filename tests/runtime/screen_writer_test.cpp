@@ -97,6 +97,7 @@ bool IsBlank(std::uint8_t code) { return code == 0 || code == ' ' || code == 255
 struct Window {
   int rows, columns;
 };
+void PrintTo(const Window& w, std::ostream* os) { *os << w.columns << "x" << w.rows; }
 
 class ScreenWriterOnEmulator : public ::testing::TestWithParam<Window> {};
 

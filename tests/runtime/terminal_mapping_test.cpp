@@ -93,9 +93,7 @@ TEST(TerminalKeys, KeysAsThePcGaveThem) {
   }
 }
 
-using runtime::terminal::CellLook;
 using runtime::terminal::ColourDepth;
-using runtime::terminal::Palette;
 using runtime::terminal::TerminalColour;
 
 TEST(TerminalPalette, PcColoursAsTerminalColours) {
@@ -105,76 +103,13 @@ TEST(TerminalPalette, PcColoursAsTerminalColours) {
   for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(TerminalColour(pc), expected[pc]) << pc;
 }
 
-// Checks that every attribute shows its own colours through the pairs set up.
-void ExpectEveryAttributeShown(const Palette& palette, int colourPairs) {
-  std::map<short, std::pair<short, short>> pairs;
-  for (const auto& p : palette.Pairs()) {
-    EXPECT_GE(p.pair, 1);
-    EXPECT_LT(p.pair, colourPairs);
-    EXPECT_TRUE(pairs.emplace(p.pair, std::make_pair(p.foreground, p.background)).second)
-        << "pair " << p.pair << " set up twice";
-  }
-  const bool sixteen = palette.depth() == ColourDepth::Sixteen;
-  for (int attribute = 0; attribute < 256; ++attribute) {
-    const int fg = attribute & 15;
-    const int bg = (attribute >> 4) & 7;
-    const CellLook look = palette.LookOf(static_cast<std::uint8_t>(attribute));
-    EXPECT_EQ(look.blink, (attribute & 0x80) != 0) << attribute;
-    ASSERT_TRUE(pairs.count(look.pair)) << "attribute " << attribute << " uses pair " << look.pair;
-    const auto [pairFg, pairBg] = pairs[look.pair];
-    EXPECT_EQ(pairBg, TerminalColour(bg)) << attribute;
-    if (look.blank) continue;  // only the background shows
-    // With 63 pairs, a bright glyph on its own base colour has no pair of its
-    // own: it shows bold in another colour, still readable.
-    if (!sixteen && colourPairs <= 64 && (fg & 7) == bg) {
-      EXPECT_TRUE(look.bold) << attribute;
-      EXPECT_NE(pairFg, pairBg) << attribute;
-      continue;
-    }
-    if (sixteen) {
-      EXPECT_EQ(pairFg, TerminalColour(fg) + (fg & 8)) << attribute;
-      EXPECT_FALSE(look.bold) << attribute;
-    } else {
-      EXPECT_EQ(pairFg, TerminalColour(fg)) << attribute;
-      EXPECT_EQ(look.bold, (fg & 8) != 0) << attribute;
-    }
-  }
-}
-
-TEST(TerminalPalette, SixteenColoursWithEnoughPairs) {
-  const Palette palette(256, 65536);
-  EXPECT_EQ(palette.depth(), ColourDepth::Sixteen);
-  EXPECT_EQ(palette.Pairs().size(), 128u);
-  ExpectEveryAttributeShown(palette, 65536);
-}
-
-TEST(TerminalPalette, EightColoursShowBrightAsBold) {
-  const Palette palette(8, 256);
-  EXPECT_EQ(palette.depth(), ColourDepth::Eight);
-  ExpectEveryAttributeShown(palette, 256);
-  // Sixteen colours but too few pairs for them: eight, bold for bright.
-  EXPECT_EQ(Palette(256, 100).depth(), ColourDepth::Eight);
-}
-
-TEST(TerminalPalette, SixtyFourPairsStillShowEveryColour) {
-  // Pair 0 is the terminal's own: 63 pairs for 64 combinations.
-  const Palette palette(8, 64);
-  EXPECT_EQ(palette.depth(), ColourDepth::Eight);
-  ExpectEveryAttributeShown(palette, 64);
-  // Black on black (the box shadows) shows as black.
-  const CellLook shadow = palette.LookOf(runtime::Attribute(0, 0));
-  EXPECT_TRUE(shadow.blank);
-  // A bright glyph on its own base colour still shows, in bold.
-  EXPECT_FALSE(palette.LookOf(runtime::Attribute(15, 7)).blank);
-}
-
-TEST(TerminalPalette, NoColoursShowBackgroundsReversed) {
-  const Palette palette(0, 0);
-  EXPECT_EQ(palette.depth(), ColourDepth::None);
-  EXPECT_TRUE(palette.Pairs().empty());
-  EXPECT_TRUE(palette.LookOf(runtime::Attribute(4, 7)).reverse);
-  EXPECT_FALSE(palette.LookOf(runtime::Attribute(7, 0)).reverse);
-  EXPECT_TRUE(palette.LookOf(runtime::Attribute(15, 0)).bold);
+// Only the number of colours counts: the screen's colours are sent as the
+// terminal's own colour sequences.
+TEST(TerminalPalette, DepthByTheNumberOfColours) {
+  EXPECT_EQ(runtime::terminal::DepthFor(256), ColourDepth::Sixteen);
+  EXPECT_EQ(runtime::terminal::DepthFor(16), ColourDepth::Sixteen);
+  EXPECT_EQ(runtime::terminal::DepthFor(8), ColourDepth::Eight);
+  EXPECT_EQ(runtime::terminal::DepthFor(0), ColourDepth::None);
 }
 
 runtime::Console::Grid BlankGrid() {

@@ -119,4 +119,27 @@ class Run {
   bool exhausted_ = false;
 };
 
+// Puts `text` on the screen behind the program's back (its cursor and
+// colours kept), so that a later look shows whether the program wrote there.
+inline void Scribble(Run& run, int row, int column, const std::string& text) {
+  runtime::Console& c = run.rt().console();
+  const int r = c.CursorRow();
+  const int col = c.CursorColumn();
+  const runtime::Colours colours = c.GetColours();
+  c.SetCursor(row, column);
+  c.SetColours(14, 1);
+  c.Write(text);
+  c.SetCursor(r, col);
+  c.SetColours(colours.foreground, colours.background);
+}
+
+// The number of CR LF lines of a file's bytes.
+inline int Lines(const std::string& bytes) {
+  int n = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 2))
+    ++n;
+  return n;
+}
+
 }  // namespace headless

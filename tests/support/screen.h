@@ -1,11 +1,16 @@
 #pragma once
-// Reading the screen in tests: rows as text, cells with their colours, and
-// whole-screen pictures compared with golden files.
+// Reading the screen in tests: rows as text, cells with their colours,
+// pictures of a region, and whole-screen pictures compared with golden files.
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "frame/frame.h"
 #include "runtime/console.h"
+#include "support/cells.h"
 
 namespace screen {
 
@@ -24,6 +29,28 @@ std::string Colour(const runtime::Console& c, int row, int column);
 // A prompt on row 22 from `column`: black on white, each "=" red on white.
 ::testing::AssertionResult PromptHolds(const runtime::Console& c, const std::string& text,
                                        int column = 10);
+
+// The letters of a picture's colour rows and the colours each stands for.
+using Legend = std::map<char, frame::Ink>;
+
+// Checks the rectangle of the screen from `at` against a picture: `glyphs`
+// are its rows as UTF-8, one character a cell (the code-page-437 glyph, and
+// "·" for a code-0 cell, so that code 250 cannot be drawn), `colours` the
+// same rows with one legend letter a cell. A blank letter leaves its cell
+// out of the check. A failure prints the picture wanted beside the one the
+// screen holds, rows that differ marked with ">".
+::testing::AssertionResult RegionIs(const runtime::Console& c, frame::Position at,
+                                    const std::vector<std::string>& glyphs,
+                                    const std::vector<std::string>& colours, const Legend& legend);
+// The same with one colour for every cell.
+::testing::AssertionResult RegionIs(const runtime::Console& c, frame::Position at,
+                                    const std::vector<std::string>& glyphs, frame::Ink ink);
+
+// `count` times one UTF-8 glyph, to build a picture's rows.
+std::string Times(std::string_view glyph, int count);
+
+// The error screen with its number, over whatever the screen showed.
+void CheckErrorScreen(const runtime::Console& c, int number);
 
 // The whole screen: 25 rows of glyphs, then 25 rows with one legend letter a
 // cell for its colours, the legend spelled out as "letter=fg/bg".

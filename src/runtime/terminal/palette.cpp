@@ -15,79 +15,10 @@ int TerminalColour(int pcColour) {
   return kColour[pcColour & 7];
 }
 
-Palette::Palette(int colours, int colourPairs) {
-  // Pair 0 is the terminal's own default colours, so every PC pair needs a
-  // pair of its own from 1 on.
-  if (colours >= 16 && colourPairs > 16 * 8) {
-    depth_ = ColourDepth::Sixteen;
-  } else if (colours >= 8 && colourPairs > 8 * 8) {
-    depth_ = ColourDepth::Eight;
-  } else if (colours >= 8 && colourPairs > 8 * 7) {
-    depth_ = ColourDepth::Eight;
-    sameColourBlank_ = true;
-  } else {
-    depth_ = ColourDepth::None;
-  }
-}
-
-namespace {
-
-int PairIndex(int foreground, int background, bool sameColourBlank) {
-  if (!sameColourBlank) return 1 + background * 8 + foreground;
-  // Seven pairs a background: every foreground but the background itself.
-  return 1 + background * 7 + (foreground < background ? foreground : foreground - 1);
-}
-
-}  // namespace
-
-std::vector<Palette::Pair> Palette::Pairs() const {
-  std::vector<Pair> pairs;
-  if (depth_ == ColourDepth::None) return pairs;
-  const int foregrounds = depth_ == ColourDepth::Sixteen ? 16 : 8;
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < foregrounds; ++foreground) {
-      short index;
-      short colour = static_cast<short>(TerminalColour(foreground) + (foreground & 8));
-      if (depth_ == ColourDepth::Sixteen) {
-        index = static_cast<short>(1 + background * 16 + foreground);
-      } else {
-        if (sameColourBlank_ && foreground == background) continue;
-        index = static_cast<short>(PairIndex(foreground, background, sameColourBlank_));
-      }
-      pairs.push_back({index, colour, static_cast<short>(TerminalColour(background))});
-    }
-  }
-  return pairs;
-}
-
-CellLook Palette::LookOf(std::uint8_t attribute) const {
-  const int foreground = attribute & 15;
-  const int background = BackgroundOf(attribute);
-  CellLook look;
-  look.blink = (attribute & 0x80) != 0;
-  switch (depth_) {
-    case ColourDepth::Sixteen:
-      look.pair = static_cast<short>(1 + background * 16 + foreground);
-      break;
-    case ColourDepth::Eight: {
-      int base = foreground & 7;
-      look.bold = (foreground & 8) != 0;
-      if (sameColourBlank_ && base == background) {
-        // Nothing of a glyph in its own background colour shows: a blank on
-        // that background looks the same and needs no pair of its own.
-        look.blank = !look.bold;
-        base = background == 7 ? 0 : 7;
-      }
-      look.pair = static_cast<short>(PairIndex(base, background, sameColourBlank_));
-      break;
-    }
-    case ColourDepth::None:
-      look.bold = (foreground & 8) != 0;
-      look.reverse = background != 0;
-      look.blank = (foreground & 7) == background && !look.bold;
-      break;
-  }
-  return look;
+ColourDepth DepthFor(int colours) {
+  if (colours >= 16) return ColourDepth::Sixteen;
+  if (colours >= 8) return ColourDepth::Eight;
+  return ColourDepth::None;
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The PC's text colours on a terminal: the colour pairs to set up, the look
-// of one cell's attribute, and the last screen as plain terminal text.
+// The PC's text colours on a terminal, and the last screen as plain
+// terminal text.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,34 +18,9 @@ enum class ColourDepth {
   Sixteen,  // sixteen colours and more: bright foregrounds as colours 8-15
 };
 
-struct CellLook {
-  short pair = 0;
-  bool bold = false;
-  bool blink = false;
-  bool reverse = false;
-  bool blank = false;  // show a blank in place of the glyph
-};
-
-class Palette {
- public:
-  // What the terminal offers: its number of colours (0 for none) and of
-  // colour pairs.
-  Palette(int colours, int colourPairs);
-
-  struct Pair {
-    short pair;
-    short foreground;
-    short background;
-  };
-  // The colour pairs to set up, every one used by LookOf.
-  std::vector<Pair> Pairs() const;
-  CellLook LookOf(std::uint8_t attribute) const;
-  ColourDepth depth() const { return depth_; }
-
- private:
-  ColourDepth depth_;
-  bool sameColourBlank_ = false;  // too few pairs: cells in one colour on itself show blank
-};
+// How many of the PC's colours a terminal of `colours` colours shows as
+// colours (0: none).
+ColourDepth DepthFor(int colours);
 
 // Appends a glyph in the locale's characters ('?' for one it lacks).
 void AppendLocaleChar(std::string& out, char32_t c);

@@ -27,6 +27,11 @@ ScreenWriter::ScreenWriter(Sequences sequences, ColourDepth depth, bool utf8)
 
 void ScreenWriter::AttributesReset() { look_ = Look{}; }
 
+void ScreenWriter::ForgetCursorAndAttributes() {
+  row_ = column_ = wrapsTo_ = -1;
+  look_.reset();
+}
+
 void ScreenWriter::WindowSize(int rows, int columns) {
   atRightMargin_ = columns == kColumns;
   atBottomMargin_ = rows == kRows;

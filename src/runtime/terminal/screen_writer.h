@@ -52,6 +52,9 @@ class ScreenWriter {
   void Forget();
   // The terminal's attributes were just reset (by curses).
   void AttributesReset();
+  // Curses wrote to the terminal (a move, colours): the cells stand, the
+  // cursor's place and the attributes in force are no longer known.
+  void ForgetCursorAndAttributes();
   // The window's size: the margins act only where the screen meets them.
   void WindowSize(int rows, int columns);
   // Appends the reset of every attribute.

@@ -188,15 +188,12 @@ TerminalPlatform::TerminalPlatform(std::FILE* out, std::FILE* in, const char* te
   nodelay(stdscr, TRUE);
   scrollok(stdscr, FALSE);
   curs_set(0);  // shown only while a line is typed
+  // The screen's colours are sent by the writer, not through curses's
+  // colour pairs: only how many colours the terminal has counts.
   int colours = 0;
-  int pairs = 0;
-  if (has_colors() && start_color() == OK) {
-    colours = COLORS;
-    pairs = COLOR_PAIRS;
-  }
-  palette_ = terminal::Palette(colours, pairs);
-  for (const auto& p : palette_.Pairs()) init_pair(p.pair, p.foreground, p.background);
-  writer_ = std::make_unique<terminal::ScreenWriter>(TerminalSequences(), palette_.depth(), utf8_);
+  if (has_colors() && start_color() == OK) colours = COLORS;
+  depth_ = terminal::DepthFor(colours);
+  writer_ = std::make_unique<terminal::ScreenWriter>(TerminalSequences(), depth_, utf8_);
   // The writer draws every cell itself: curses, which would clear the
   // screen at its first drawing, is left nothing to draw, and the key reads
   // never draw through it.
@@ -257,7 +254,11 @@ void TerminalPlatform::CursesRefresh() {
 void TerminalPlatform::ShowCursor(bool visible) {
   if (cursorVisible_ == visible) return;
   cursorVisible_ = visible;
-  if (!Silent() && !tooSmall_) curs_set(visible ? 1 : 0);
+  if (!Silent() && !tooSmall_) {
+    curs_set(visible ? 1 : 0);
+    // Curses may move the cursor and set its colours for that.
+    writer_->ForgetCursorAndAttributes();
+  }
 }
 
 void TerminalPlatform::Present(Console& console) {
@@ -438,6 +439,7 @@ void TerminalPlatform::SleepUntil(Clock::time_point until) {
 void TerminalPlatform::RingBell() {
   if (Silent()) return;
   beep();
+  writer_->ForgetCursorAndAttributes();
 }
 
 void TerminalPlatform::Tone(double hertz, double ticks) {
@@ -507,7 +509,7 @@ void TerminalPlatform::Finish(Console& console) {
   // The last screen stays standing on the terminal's normal screen, above
   // whatever the shell writes next.
   const std::string text =
-      terminal::ScreenText(console.grid(), palette_.depth(), utf8_, rows, columns);
+      terminal::ScreenText(console.grid(), depth_, utf8_, rows, columns);
   std::fwrite(text.data(), 1, text.size(), out_);
   std::fflush(out_);
 }

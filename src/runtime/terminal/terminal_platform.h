@@ -74,7 +74,7 @@ class TerminalPlatform : public Platform {
   std::FILE* in_;
   int inFd_;
   screen* screen_ = nullptr;
-  terminal::Palette palette_{0, 0};
+  terminal::ColourDepth depth_ = terminal::ColourDepth::None;
   std::unique_ptr<terminal::ScreenWriter> writer_;
   terminal::Speaker speaker_;
   Console* console_ = nullptr;  // the screen last shown, drawn again after a resize

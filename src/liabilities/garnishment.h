@@ -1,0 +1,9 @@
+#pragma once
+// GARNISH, the garnishments being collected: its layout.
+#include "listform/form_layout.h"
+
+namespace liabilities {
+
+const listform::FormLayout& GarnishmentLayout();
+
+}  // namespace liabilities

@@ -1,0 +1,142 @@
+#pragma once
+// Shared pieces of the LANDHOLM, MOTRIKEL and POLISURR tests: a program of
+// the table run headless, typed records, and probes of the screens that all
+// list forms share (title band, labels, limit box, end prompt, menu).
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "programs/registry.h"
+#include "rental_fixture.h"
+#include "support/headless.h"
+#include "support/screen.h"
+
+namespace assettest {
+
+using renttest::Alarm;
+using renttest::Blanks;
+using renttest::Cells;
+using renttest::CheckErrorScreen;
+using renttest::DeleteChirp;
+using renttest::kChangePrompt;
+using renttest::kCorrectPrompt;
+using renttest::kEntryPrompt;
+using renttest::kNote;
+using renttest::kReviewPrompt;
+using renttest::kShortBeep;
+using renttest::Scribble;
+using renttest::Then;
+
+inline void StartProgram(headless::Run& run, const std::string& name) {
+  run.Start([name](runtime::Runtime& rt) { programs::ProgramNamed(name).Run(rt); });
+}
+
+// The lines of one record, typed in the order of entry.
+using Typed = std::vector<std::string>;
+inline void TypeLines(headless::Platform& p, const Typed& lines) {
+  for (const std::string& line : lines) p.Line(line);
+}
+
+struct LabelAt {
+  int row;
+  int column;
+  std::string text;
+};
+// Every label in red; once the amounts are shown, the "$" that ends a label
+// is the layout's, in white.
+inline void CheckLabels(const runtime::Console& c, const std::vector<LabelAt>& labels,
+                        bool amountsShown) {
+  for (const LabelAt& l : labels) {
+    const bool dollar = l.text.back() == '$';
+    const std::string red = dollar && amountsShown ? l.text.substr(0, l.text.size() - 1) : l.text;
+    EXPECT_TRUE(screen::Holds(c, l.row, l.column, red, 4, 0)) << l.text;
+    if (dollar && amountsShown) {
+      EXPECT_TRUE(screen::Holds(c, l.row, l.column + static_cast<int>(red.size()), "$", 7, 0))
+          << l.text;
+    }
+  }
+}
+
+// Row 8 inside the work frame, columns 10 to 71: the backdrop's empty cells,
+// the entry form's blanks where it has them, the star line and the title.
+struct TitleBandAt {
+  std::string title;
+  int titleColumn;
+  int starColumn;
+  int starWidth;
+  int blanksColumn;  // the entry form's blanks on row 8
+  int blanks;
+};
+inline void CheckTitleBand(const runtime::Console& c, const TitleBandAt& t, bool entry) {
+  for (int col = 10; col <= 71; ++col) {
+    std::string want(1, '\0');
+    int fg = 15;
+    if (entry && col >= t.blanksColumn && col < t.blanksColumn + t.blanks) {
+      want = " ";
+      fg = 7;
+    }
+    if (col >= t.starColumn && col < t.starColumn + t.starWidth) {
+      want = col == t.starColumn || col == t.starColumn + t.starWidth - 1 ? "*" : " ";
+      fg = 15;
+    }
+    if (col >= t.titleColumn && col < t.titleColumn + static_cast<int>(t.title.size())) {
+      want = t.title.substr(static_cast<std::size_t>(col - t.titleColumn), 1);
+      fg = 4;
+    }
+    EXPECT_TRUE(screen::Holds(c, 8, col, want, fg, 0)) << "row 8, column " << col;
+  }
+}
+
+// The box of the 50-record limit with the category's own first line, over
+// the cleared work area.
+inline void CheckLimitBox(const runtime::Console& c, const std::string& limitText) {
+  for (int row = 10; row <= 20; ++row) {
+    if (row >= 12 && row <= 18) {
+      EXPECT_TRUE(screen::Holds(c, row, 10, Blanks(21), 7, 0)) << row;
+      EXPECT_TRUE(screen::Holds(c, row, 52, Blanks(20), 7, 0)) << row;
+    } else {
+      EXPECT_TRUE(screen::Holds(c, row, 10, Blanks(62), 7, 0)) << row;
+    }
+  }
+  EXPECT_TRUE(screen::Holds(c, 12, 31, "\xDA" + Cells(196, 19) + "\xBF", 0, 7));
+  for (int row : {13, 14, 16, 17}) {
+    EXPECT_TRUE(screen::Holds(c, row, 31, "\xB3", 0, 7)) << row;
+    EXPECT_TRUE(screen::Holds(c, row, 51, "\xB3", 0, 7)) << row;
+  }
+  EXPECT_EQ(limitText.size(), 19u);
+  EXPECT_TRUE(screen::Holds(c, 13, 32, limitText, 4, 7));
+  EXPECT_TRUE(screen::Holds(c, 14, 32, "  MAXIMUM REACHED  ", 4, 7));
+  EXPECT_TRUE(screen::Holds(c, 15, 31, "\xC3" + Cells(196, 19) + "\xB4", 0, 7));
+  EXPECT_TRUE(screen::Holds(c, 16, 32, "   HIT SPACE BAR   ", 0, 7));
+  EXPECT_TRUE(screen::Holds(c, 17, 32, "    TO CONTINUE    ", 0, 7));
+  EXPECT_TRUE(screen::Holds(c, 18, 31, "\xC0" + Cells(196, 19) + "\xD9", 0, 7));
+  EXPECT_TRUE(screen::Holds(c, 22, 10, Blanks(62), 0, 7));
+}
+
+// The end prompt of a review: the row blanked, blinking red stars at 29 and
+// 52, the text at 31 with its "=" red.
+inline void CheckEndPrompt(const runtime::Console& c) {
+  EXPECT_TRUE(screen::Holds(c, 22, 10, Blanks(19), 0, 7));
+  EXPECT_TRUE(screen::Holds(c, 22, 29, "* ", 20, 7));
+  EXPECT_TRUE(screen::PromptHolds(c, "ESC = RETURN TO MENU", 31));
+  EXPECT_TRUE(screen::Holds(c, 22, 51, " *", 20, 7));
+}
+
+// The program's menu, with its title on row 10.
+inline void CheckMenu(const runtime::Console& c, const std::string& title, int column) {
+  EXPECT_TRUE(screen::Holds(c, 1, 1, Cells(178, 80), 0, 7));
+  EXPECT_TRUE(screen::Holds(c, 10, column, title, 4, 7));
+}
+
+// The date's third and sixth cells hold a red "-"; the others `text` in white.
+inline void CheckDashedDate(const runtime::Console& c, int row, int column,
+                            const std::string& text) {
+  for (int i = 0; i < 8; ++i) {
+    const bool dash = i == 2 || i == 5;
+    EXPECT_TRUE(screen::Holds(c, row, column + i, dash ? "-" : text.substr(i, 1), dash ? 4 : 7, 0))
+        << "date cell " << i;
+  }
+}
+
+}  // namespace assettest
