@@ -11,7 +11,11 @@
 #include <random>
 #include <sstream>
 
+#include "e2e/pty_terminal.h"
 #include "runtime/cp437.h"
+#include "runtime/terminal/terminal_platform.h"
+
+#include <clocale>
 
 namespace {
 
@@ -204,6 +208,41 @@ TEST(ScreenWriter, EightColoursShowBrightAsBoldAndNoColoursAsBoldAndReverse) {
     writer.Update(grid, 1, 2, out);
     EXPECT_EQ(out.substr(0, k.sent.size() + 3), "\x1b[H" + k.sent);
   }
+}
+
+// On a real terminal backend: what curses writes by itself (the bell, the
+// cursor shown and hidden) never leaves a cell in other colours than its own.
+TEST(ScreenWriterOnTheTerminal, TheBellAndTheCursorLeaveTheColoursRight) {
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  {
+    pty_terminal::PtyTerminal pty(25, 80);
+    runtime::TerminalPlatform platform(pty.out(), pty.in(), "xterm-256color", "no-such-device");
+    Emulator emulator(25, 80);
+    Console console;
+    console.SetColours(7, 0);
+    console.Clear();
+    console.SetColours(4, 7);
+    console.SetCursor(5, 5);
+    console.Write("RED");
+    platform.Present(console);
+    emulator.Feed(pty.Take());
+    // Each step writes one more character in the colours in force.
+    const std::vector<std::function<void()>> steps{
+        [&] { platform.Tone(1260, 0.01); },
+        [&] { platform.ShowCursor(true); },
+        [&] { platform.ShowCursor(false); },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE("step " + std::to_string(i));
+      steps[i]();
+      console.Write("X");
+      platform.Present(console);
+      emulator.Feed(pty.Take());
+      EXPECT_TRUE(Shows(emulator, console.grid(), console.CursorRow(), console.CursorColumn()));
+    }
+  }
+  std::setlocale(LC_CTYPE, locale.c_str());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ Sequences Sequences::Ansi() {
     return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
   };
   s.home = "\x1b[H";
+  s.showCursor = "\x1b[?25h";
+  s.hideCursor = "\x1b[?25l";
   s.reset = "\x1b[m";
   s.foreground = [](int c) {
     return "\x1b[" + std::to_string(c < 8 ? 30 + c : 90 + c - 8) + "m";
@@ -27,9 +29,14 @@ ScreenWriter::ScreenWriter(Sequences sequences, ColourDepth depth, bool utf8)
 
 void ScreenWriter::AttributesReset() { look_ = Look{}; }
 
-void ScreenWriter::ForgetCursorAndAttributes() {
-  row_ = column_ = wrapsTo_ = -1;
-  look_.reset();
+void ScreenWriter::DefaultColours() {
+  if (!look_) return;
+  look_->foreground = -1;
+  look_->background = -1;
+}
+
+void ScreenWriter::ShowCursor(bool visible, std::string& out) const {
+  out += visible ? seq_.showCursor : seq_.hideCursor;
 }
 
 void ScreenWriter::WindowSize(int rows, int columns) {

@@ -18,6 +18,8 @@ namespace runtime::terminal {
 struct Sequences {
   std::function<std::string(int row, int column)> move;  // counted from 0
   std::string home;  // the cursor to the top left; empty: by `move`
+  std::string showCursor;
+  std::string hideCursor;
   std::string reset;  // every attribute off, the default colours
   std::function<std::string(int colour)> foreground;  // empty function: none
   std::function<std::string(int colour)> background;
@@ -52,9 +54,11 @@ class ScreenWriter {
   void Forget();
   // The terminal's attributes were just reset (by curses).
   void AttributesReset();
-  // Curses wrote to the terminal (a move, colours): the cells stand, the
-  // cursor's place and the attributes in force are no longer known.
-  void ForgetCursorAndAttributes();
+  // Curses set the terminal's colours to its default ones (as it rings the
+  // bell); the other attributes stand.
+  void DefaultColours();
+  // Appends what shows or hides the cursor; nothing else changes.
+  void ShowCursor(bool visible, std::string& out) const;
   // The window's size: the margins act only where the screen meets them.
   void WindowSize(int rows, int columns);
   // Appends the reset of every attribute.

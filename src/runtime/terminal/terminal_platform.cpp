@@ -118,6 +118,8 @@ terminal::Sequences TerminalSequences() {
   const char* cup = Capability("cup");
   s.move = [cup](int row, int column) { return Expand(tiparm(cup, row, column)); };
   s.home = Expand(Capability("home"));
+  s.showCursor = Expand(Capability("cnorm"));
+  s.hideCursor = Expand(Capability("civis"));
   s.reset = Expand(Capability("sgr0"));
   if (const char* setaf = Capability("setaf"))
     s.foreground = [setaf](int colour) { return Expand(tiparm(setaf, colour)); };
@@ -251,14 +253,19 @@ void TerminalPlatform::CursesRefresh() {
   writer_->Forget();
 }
 
+// Sent by the writer itself, not through curses, which would also set the
+// terminal's colours to its default ones and so cost a change of colours at
+// the next character.
+void TerminalPlatform::SendCursorVisibility(bool visible) {
+  std::string out;
+  writer_->ShowCursor(visible, out);
+  Send(out);
+}
+
 void TerminalPlatform::ShowCursor(bool visible) {
   if (cursorVisible_ == visible) return;
   cursorVisible_ = visible;
-  if (!Silent() && !tooSmall_) {
-    curs_set(visible ? 1 : 0);
-    // Curses may move the cursor and set its colours for that.
-    writer_->ForgetCursorAndAttributes();
-  }
+  if (!Silent() && !tooSmall_) SendCursorVisibility(visible);
 }
 
 void TerminalPlatform::Present(Console& console) {
@@ -280,7 +287,7 @@ void TerminalPlatform::ShowSizeNotice() {
   int columns = 0;
   getmaxyx(stdscr, rows, columns);
   werase(stdscr);
-  curs_set(0);
+  SendCursorVisibility(false);
   // The notice in lines that fit the window, broken between words.
   const std::string notice = kSizeNotice;
   std::vector<std::string> lines;
@@ -330,7 +337,7 @@ void TerminalPlatform::Relayout() {
   // and all is sent anew.
   werase(stdscr);
   CursesRefresh();
-  curs_set(cursorVisible_ ? 1 : 0);
+  SendCursorVisibility(cursorVisible_);
   if (console_) {
     console_->TakeDamagedRows();
     Draw(*console_, (1u << kRows) - 1);
@@ -439,7 +446,7 @@ void TerminalPlatform::SleepUntil(Clock::time_point until) {
 void TerminalPlatform::RingBell() {
   if (Silent()) return;
   beep();
-  writer_->ForgetCursorAndAttributes();
+  writer_->DefaultColours();
 }
 
 void TerminalPlatform::Tone(double hertz, double ticks) {

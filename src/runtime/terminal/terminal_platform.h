@@ -55,6 +55,7 @@ class TerminalPlatform : public Platform {
   // Sends the screen's changes, and the cursor's place, to the terminal.
   void Draw(const Console& console, std::uint32_t rows);
   void Send(const std::string& bytes);
+  void SendCursorVisibility(bool visible);
   // Lets curses draw the whole window (after it was cleared or resized):
   // what the terminal shows is then no longer what the writer sent.
   void CursesRefresh();
