@@ -156,7 +156,7 @@ void BM_IdleCpu(benchmark::State& state, Waiting where) {
   headless::TempFolder data;
   for (auto _ : state) {
     ChildOnPty program(data.path(), [] {
-      RunTerminalProgram([](runtime::Runtime& rt) { programs::ProgramNamed("LETSTEAD").Run(rt); });
+      runtime::RunTerminalProgram([](runtime::Runtime& rt) { programs::ProgramNamed("LETSTEAD").Run(rt); });
     });
     if (!program.started()) {
       state.SkipWithError("no pseudo-terminal");

@@ -1,5 +1,7 @@
 #include "frame/frame.h"
 
+#include <array>
+
 namespace frame {
 
 void WriteAt(Frame& f, int row, int column, int foreground, int background,
@@ -22,13 +24,16 @@ void WriteLineAt(Frame& f, Position at, Ink ink, std::string_view text) {
 
 void WriteMarked(Frame& f, Position at, Ink ink, Ink markInk, std::string_view text,
                  std::string_view marked) {
+  std::array<bool, 256> isMarked{};
+  for (const char c : marked) isMarked[static_cast<unsigned char>(c)] = true;
+  const auto markedAt = [&](std::size_t i) { return isMarked[static_cast<unsigned char>(text[i])]; };
   f.rt.ConsoleSetCursor(at.row, at.column);
   // Runs of one colour at a time, then the line end.
   std::size_t begin = 0;
   while (begin < text.size()) {
-    const bool mark = marked.find(text[begin]) != std::string_view::npos;
+    const bool mark = markedAt(begin);
     std::size_t end = begin + 1;
-    while (end < text.size() && (marked.find(text[end]) != std::string_view::npos) == mark) ++end;
+    while (end < text.size() && markedAt(end) == mark) ++end;
     const Ink& run = mark ? markInk : ink;
     f.rt.ConsoleSetColours(run.foreground, run.background);
     f.rt.ConsoleWrite(text.substr(begin, end - begin));

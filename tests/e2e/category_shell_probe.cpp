@@ -34,5 +34,5 @@ int main() {
   frame::CategoryParameters parameters = programs::ProgramNamed("LETSTEAD").Parameters();
   parameters.EntryFormModule = EntryForm;
   parameters.ReviewFormModule = ReviewForm;
-  return RunTerminalProgram([&](runtime::Runtime& rt) { frame::CategoryShell(rt, parameters); });
+  return runtime::RunTerminalProgram([&](runtime::Runtime& rt) { frame::CategoryShell(rt, parameters); });
 }

@@ -15,4 +15,3 @@ int RunTerminalProgram(const std::function<void(Runtime&)>& routine);
 
 }  // namespace runtime
 
-using runtime::RunTerminalProgram;
