@@ -180,7 +180,7 @@ struct TextSpec {
   // width first and the review blanks it before the value.
   bool templated = true;
 };
-Field Text(const TextSpec& spec);
+Field Text(const TextSpec& options);
 
 struct StateSpec {
   Position input;
@@ -188,13 +188,13 @@ struct StateSpec {
   bool reviewBlanks = true;      // 2 blanks before the value in the review
   bool reviewUpperCase = false;  // the review upper-cases the State it shows
 };
-Field State(const StateSpec& spec);
+Field State(const StateSpec& options);
 
 struct ZipSpec {
   Position input;
   Position marker;
 };
-Field Zip(const ZipSpec& spec);
+Field Zip(const ZipSpec& options);
 
 struct DateSpec {
   Position input;
@@ -203,7 +203,7 @@ struct DateSpec {
   bool reviewOverTemplate = false;  // the review writes "__-__-__" in place of blanks
   bool reviewDashes = true;         // the review draws the red dashes
 };
-Field Date(const DateSpec& spec);
+Field Date(const DateSpec& options);
 
 struct AmountSpec {
   Position input;
@@ -212,7 +212,7 @@ struct AmountSpec {
   std::string layout = NumberLayout::kDollars;
   Wipe correction = {};  // empty: 9 blanks at the input
 };
-Field Amount(const AmountSpec& spec);
+Field Amount(const AmountSpec& options);
 // The "$" and 9 blanks that clear an amount's layout from its "$" column.
 Wipe DollarAndNine(Position dollar);
 
@@ -220,7 +220,7 @@ struct YearSpec {
   Position input;
   Position marker;
 };
-Field Year(const YearSpec& spec);
+Field Year(const YearSpec& options);
 
 struct ChoiceSpec {
   Position input;
@@ -228,13 +228,13 @@ struct ChoiceSpec {
   std::vector<Choice> answers;
   int blanks = 0;  // blanked at the input before the field is asked again
 };
-Field ChoiceOf(const ChoiceSpec& spec);
+Field ChoiceOf(const ChoiceSpec& options);
 
 struct ComputedSpec {
   Position shownAt;
   ComputedRule rule;
   std::string layout = NumberLayout::kDollars;
 };
-Field Computed(const ComputedSpec& spec);
+Field Computed(const ComputedSpec& options);
 
 }  // namespace listform

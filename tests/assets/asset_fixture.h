@@ -38,25 +38,8 @@ inline void TypeLines(headless::Platform& p, const Typed& lines) {
   for (const std::string& line : lines) p.Line(line);
 }
 
-struct LabelAt {
-  int row;
-  int column;
-  std::string text;
-};
-// Every label in red; once the amounts are shown, the "$" that ends a label
-// is the layout's, in white.
-inline void CheckLabels(const runtime::Console& c, const std::vector<LabelAt>& labels,
-                        bool amountsShown) {
-  for (const LabelAt& l : labels) {
-    const bool dollar = l.text.back() == '$';
-    const std::string red = dollar && amountsShown ? l.text.substr(0, l.text.size() - 1) : l.text;
-    EXPECT_TRUE(screen::Holds(c, l.row, l.column, red, 4, 0)) << l.text;
-    if (dollar && amountsShown) {
-      EXPECT_TRUE(screen::Holds(c, l.row, l.column + static_cast<int>(red.size()), "$", 7, 0))
-          << l.text;
-    }
-  }
-}
+using screen::CheckLabels;
+using screen::LabelAt;
 
 // Row 8 inside the work frame, columns 10 to 71: the backdrop's empty cells,
 // the entry form's blanks where it has them, the star line and the title.

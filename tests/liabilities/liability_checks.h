@@ -56,20 +56,8 @@ inline void CheckTitleBand(const runtime::Console& c, const Band& b) {
   EXPECT_TRUE(screen::Holds(c, 8, end, Nul(72 - end), 15, 0));
 }
 
-struct LabelAt {
-  int row;
-  int column;
-  std::string text;
-};
-// Once an amount is shown, its layout's "$" stands on the label's, in white.
-inline void CheckLabels(const runtime::Console& c, const std::vector<LabelAt>& labels,
-                        bool amountsShown) {
-  for (const LabelAt& l : labels) {
-    const bool dollar = l.text.back() == '$';
-    const std::string red = dollar && amountsShown ? l.text.substr(0, l.text.size() - 1) : l.text;
-    EXPECT_TRUE(screen::Holds(c, l.row, l.column, red, 4, 0)) << l.text;
-  }
-}
+using screen::CheckLabels;
+using screen::LabelAt;
 
 inline void CheckBlueBackdrop(const runtime::Console& c) {
   EXPECT_TRUE(screen::Holds(c, 1, 1, Cells(178, 80), 0, 1));

@@ -292,4 +292,16 @@ std::string Picture(const runtime::Console& c) {
   return ::testing::AssertionFailure() << "screen differs from " << path << "; have:\n" << have;
 }
 
+void CheckLabels(const runtime::Console& c, const std::vector<LabelAt>& labels,
+                 bool amountsShown) {
+  for (const LabelAt& l : labels) {
+    const bool dollar = l.text.back() == '$';
+    const std::string red = dollar && amountsShown ? l.text.substr(0, l.text.size() - 1) : l.text;
+    EXPECT_TRUE(Holds(c, l.row, l.column, red, 4, 0)) << l.text;
+    if (dollar && amountsShown) {
+      EXPECT_TRUE(Holds(c, l.row, l.column + static_cast<int>(red.size()), "$", 7, 0)) << l.text;
+    }
+  }
+}
+
 }  // namespace screen

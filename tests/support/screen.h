@@ -60,4 +60,14 @@ std::string Picture(const runtime::Console& c);
 // the environment the file is written instead.
 ::testing::AssertionResult MatchesGolden(const runtime::Console& c, const std::string& name);
 
+// A label of a form, written in red; once the amounts are shown, the "$"
+// that ends a label is the amount layout's, in white.
+struct LabelAt {
+  int row;
+  int column;
+  std::string text;
+};
+void CheckLabels(const runtime::Console& c, const std::vector<LabelAt>& labels,
+                 bool amountsShown);
+
 }  // namespace screen
