@@ -71,32 +71,6 @@ inline void CheckTitleBand(const runtime::Console& c, const TitleBandAt& t, bool
   }
 }
 
-// The box of the 50-record limit with the category's own first line, over
-// the cleared work area.
-inline void CheckLimitBox(const runtime::Console& c, const std::string& limitText) {
-  for (int row = 10; row <= 20; ++row) {
-    if (row >= 12 && row <= 18) {
-      EXPECT_TRUE(screen::Holds(c, row, 10, Blanks(21), 7, 0)) << row;
-      EXPECT_TRUE(screen::Holds(c, row, 52, Blanks(20), 7, 0)) << row;
-    } else {
-      EXPECT_TRUE(screen::Holds(c, row, 10, Blanks(62), 7, 0)) << row;
-    }
-  }
-  EXPECT_TRUE(screen::Holds(c, 12, 31, "\xDA" + Cells(196, 19) + "\xBF", 0, 7));
-  for (int row : {13, 14, 16, 17}) {
-    EXPECT_TRUE(screen::Holds(c, row, 31, "\xB3", 0, 7)) << row;
-    EXPECT_TRUE(screen::Holds(c, row, 51, "\xB3", 0, 7)) << row;
-  }
-  EXPECT_EQ(limitText.size(), 19u);
-  EXPECT_TRUE(screen::Holds(c, 13, 32, limitText, 4, 7));
-  EXPECT_TRUE(screen::Holds(c, 14, 32, "  MAXIMUM REACHED  ", 4, 7));
-  EXPECT_TRUE(screen::Holds(c, 15, 31, "\xC3" + Cells(196, 19) + "\xB4", 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 16, 32, "   HIT SPACE BAR   ", 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 17, 32, "    TO CONTINUE    ", 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 18, 31, "\xC0" + Cells(196, 19) + "\xD9", 0, 7));
-  EXPECT_TRUE(screen::Holds(c, 22, 10, Blanks(62), 0, 7));
-}
-
 // The end prompt of a review: the row blanked, blinking red stars at 29 and
 // 52, the text at 31 with its "=" red.
 inline void CheckEndPrompt(const runtime::Console& c) {

@@ -32,7 +32,6 @@ struct Sample {
   std::string firstComputed;  // at (20, 60) once `first` is typed
   Typed second;
   std::string secondLine;
-  std::string limitText;
   // A stored line whose computed field is not the one computed, shown with
   // the computed value and kept with it.
   std::string stored;
@@ -42,8 +41,6 @@ struct Sample {
   // the line kept.
   std::string correction;
   std::string secondCorrected;
-  std::string damaged;
-  int damagedNumber;
 };
 
 void PrintTo(const Sample& s, std::ostream* out) { *out << s.slug; }
@@ -88,7 +85,6 @@ Sample RealEstate() {
       .second = {"", "Salem", "or", "973", "Bo \"Li\", Jr", "", "", "12.5", "600", "900"},
       .secondLine =
           "\"\",\"Salem\",\"OR\",\"973\",\"Bo \"\"Li\"\", Jr\",\"\",0,12.5,600,900,-300\r\n",
-      .limitText = "   50 PROPERTIES   ",
       .stored =
           "\"1 Oak Rd\",\"Dover\",\"de\",\"19901\",\"Al Poe\",\"03-04-85\","
           "900,80000,120000,30000,1\r\n",
@@ -99,8 +95,6 @@ Sample RealEstate() {
       .correction = "        \r1000\r ",
       .secondCorrected =
           "\"\",\"Salem\",\"OR\",\"973\",\"Bo \"\"Li\"\", Jr\",\"\",0,12.5,1000,900,100\r\n",
-      .damaged = "\"1 Oak Rd\",\"Dover\",\"DE\",\"1\",\"A\",\"1\",1,2,3,4\r\n",
-      .damagedNumber = 62,
   };
 }
 
@@ -137,15 +131,11 @@ Sample Vehicles() {
       .firstComputed = "$   11,500",
       .second = {"Boat", "'85", "Skiff", "", "Bo \"Li\"", "", "500", "750.25"},
       .secondLine = "\"Boat\",85,\"Skiff\",\"\",\"Bo \"\"Li\"\"\",\"\",500,750.25,-250.25\r\n",
-      .limitText = "    50 VEHICLES    ",
       .stored = "\"Van\",1990,\"Astro\",\"X1\",\"Al Poe\",\"1-1-90\",9000,1000,5\r\n",
       .storedComputed = "$    8,000",
       .storedKept = "\"Van\",1990,\"Astro\",\"X1\",\"Al Poe\",\"1-1-90\",9000,1000,8000\r\n",
       .correction = "      \r1000\r ",
       .secondCorrected = "\"Boat\",85,\"Skiff\",\"\",\"Bo \"\"Li\"\"\",\"\",1000,750.25,249.75\r\n",
-      // A model year beyond a 16-bit integer cannot have been written here.
-      .damaged = "\"Van\",40000,\"Astro\",\"X1\",\"Al Poe\",\"1-1-90\",9000,1000,8000\r\n",
-      .damagedNumber = 6,
   };
 }
 
@@ -182,14 +172,11 @@ Sample LifeInsurance() {
       .firstComputed = "$   10,000",
       .second = {"Bo Li", "", "Acme, Inc.", "", "", "", "300", "450"},
       .secondLine = "\"Bo Li\",\"\",\"Acme, Inc.\",\"\",\"\",0,300,450,-150\r\n",
-      .limitText = "    50 POLICIES    ",
       .stored = "\"Al Poe\",\"Di Poe\",\"Term Co\",\"1-1-80\",\"T-9\",50000,4000,1000,0\r\n",
       .storedComputed = "$    3,000",
       .storedKept = "\"Al Poe\",\"Di Poe\",\"Term Co\",\"1-1-80\",\"T-9\",50000,4000,1000,3000\r\n",
       .correction = "      \r1000\r ",
       .secondCorrected = "\"Bo Li\",\"\",\"Acme, Inc.\",\"\",\"\",0,1000,450,550\r\n",
-      .damaged = "\"Al Poe\",\"Di Poe\",\"Term Co\",\"1-1-80\",\"T-9\",\"50000\",4000,1000,0\r\n",
-      .damagedNumber = 13,
   };
 }
 
@@ -292,40 +279,6 @@ TEST_P(AssetForms, CorrectionMarksEachTypedFieldInTurn) {
   EXPECT_EQ(run.folder.Read(s.dataFile), s.firstLine);
 }
 
-TEST_P(AssetForms, AddAppendsAfterTheRecordsOnFile) {
-  const Sample& s = GetParam();
-  run.folder.Write(s.dataFile, s.firstLine);
-  TypeLines(run.platform.Keys("c"), s.second);
-  run.platform.Keys("f");
-  Start();
-  EXPECT_TRUE(run.exhausted());
-  EXPECT_EQ(run.folder.Read(s.dataFile), s.firstLine + s.secondLine);
-}
-
-TEST_P(AssetForms, LimitBoxAtTheFiftiethRecordOfActionA) {
-  const Sample& s = GetParam();
-  auto& p = run.platform;
-  std::string expected;
-  p.Keys("A");
-  for (int i = 1; i <= 50; ++i) {
-    TypeLines(p, s.first);
-    p.Keys(i < 50 ? "L" : "F");
-    expected += s.firstLine;
-  }
-  p.Then([&] {
-    CheckTitleBand(c(), s.band, true);
-    CheckLimitBox(c(), s.limitText);
-    const auto& tones = p.tones();
-    ASSERT_EQ(tones.size(), 50u + 7u);  // a beep at each prompt, then the alarm
-    EXPECT_EQ(std::vector<headless::Tone>(tones.end() - 7, tones.end()), Alarm());
-    EXPECT_EQ(run.folder.Read(s.dataFile), expected);
-  });
-  p.Keys(" ").Then([&] { CheckMenu(c(), s.menuTitle, s.menuColumn); });
-  Start();
-  EXPECT_TRUE(run.exhausted());
-  EXPECT_EQ(run.folder.Read(s.dataFile), expected);
-}
-
 TEST_P(AssetForms, ReviewKeepsChangesAndDeletes) {
   const Sample& s = GetParam();
   auto& p = run.platform;
@@ -357,18 +310,6 @@ TEST_P(AssetForms, ReviewKeepsChangesAndDeletes) {
   EXPECT_TRUE(run.exhausted());
   EXPECT_EQ(run.folder.Read(s.dataFile), s.storedKept + s.secondCorrected);
   EXPECT_EQ(run.folder.Entries(), std::vector<std::string>{s.dataFile});
-}
-
-TEST_P(AssetForms, ADamagedLineLeavesTheFileAsItWas) {
-  const Sample& s = GetParam();
-  const std::string bytes = s.firstLine + s.damaged + s.secondLine;
-  run.folder.Write(s.dataFile, bytes);
-  run.platform.Keys("B").Keys(" ").Keys("   ").Esc();
-  Start();
-  EXPECT_FALSE(run.exhausted());
-  CheckErrorScreen(c(), s.damagedNumber);
-  EXPECT_EQ(run.platform.tones(), Alarm());
-  EXPECT_EQ(run.folder.Read(s.dataFile), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, AssetForms,

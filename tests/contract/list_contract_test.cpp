@@ -357,7 +357,8 @@ TEST_P(ListContract, DamagedLineEndsTheProgramWithTheFileAsItWas) {
   screen::CheckErrorScreen(c(), sample().damagedError);
   EXPECT_EQ(keys().tones(), headless::Alarm());
   EXPECT_EQ(run.folder.Read(data()), bytes);
-  EXPECT_EQ(run.folder.Read(kScratch).value_or(sample().firstLine), sample().firstLine);
+  // The record kept before the damaged line went with the scratch file.
+  EXPECT_FALSE(run.folder.Exists(kScratch));
 }
 
 TEST_P(ListContract, EscapeStartsTheGroupMenu) {
