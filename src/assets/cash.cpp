@@ -107,11 +107,7 @@ void StoreRecord(frame::Frame& f, const Record& record) {
   } catch (...) {
     if (created) {
       f.rt.FileCloseAfterFailure();
-      try {
-        f.rt.FileDelete(kScratchFile);
-      } catch (const runtime::RunError&) {
-        // The error that ended the store is the one to show.
-      }
+      f.rt.FileDiscard(kScratchFile);
     }
     throw;
   }

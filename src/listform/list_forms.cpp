@@ -198,12 +198,7 @@ void ReviewForm(frame::Frame& f, const FormLayout& layout) {
   } catch (...) {
     // A review that ends before its end leaves the data file as it was and
     // no scratch file of its own behind.
-    if (r.NextRecordNumber > 1) {
-      try {
-        f.rt.FileDelete(kScratchFile);
-      } catch (const runtime::RunError&) {
-      }
-    }
+    if (r.NextRecordNumber > 1) f.rt.FileDiscard(kScratchFile);
     throw;
   }
 }

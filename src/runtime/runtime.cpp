@@ -17,6 +17,13 @@ void Runtime::FileCloseAfterFailure() noexcept {
   }
 }
 
+void Runtime::FileDiscard(const std::string& name) noexcept {
+  try {
+    files_.Delete(name);
+  } catch (const RunError&) {
+  }
+}
+
 void Runtime::ConsoleWriteInteger(std::int16_t value) { console_.Write(std::to_string(value)); }
 
 void Runtime::ConsoleWriteFormatted(std::string_view layout, double value) {

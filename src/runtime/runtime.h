@@ -68,6 +68,9 @@ class Runtime {
 
   // File management
   void FileDelete(const std::string& name) { files_.Delete(name); }
+  // Deletes a scratch file on the way out after a failure, without a
+  // further error: the error shown is the one that ended the step.
+  void FileDiscard(const std::string& name) noexcept;
   void FileReplace(const std::string& from, const std::string& to) { files_.Replace(from, to); }
   // The find-first question: does the folder hold an entry of that name?
   bool DirectoryFindFirst(const std::string& name) const { return files_.Exists(name); }

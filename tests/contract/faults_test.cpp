@@ -264,6 +264,9 @@ struct Damage {
   bool dropRoot = false;  // the file is not readable by the user who runs the program
 };
 
+// A whole line of the program's record: its sample's, or the cash record's.
+std::string WholeLine(const ListSample* s) { return s ? s->firstLine : "1,2,3,4,5,15\r\n"; }
+
 std::vector<Damage> Damages() {
   std::vector<Damage> all;
   for (unsigned seed = 1; seed <= 4; ++seed) {
@@ -278,13 +281,13 @@ std::vector<Damage> Damages() {
   for (int cut : {1, 4, 2}) {
     all.push_back({"LineCutAtAQuarterTimes" + std::to_string(cut),
                    [cut](const TempFolder& f, const std::string& file, const ListSample* s) {
-                     const std::string& line = s ? s->firstLine : "1,2,3,4,5,15\r\n";
+                     const std::string line = WholeLine(s);
                      f.Write(file, line + line.substr(0, line.size() * std::size_t(cut) / 4));
                    }});
   }
   all.push_back({"LineWithoutItsLineEnd",
                  [](const TempFolder& f, const std::string& file, const ListSample* s) {
-                   const std::string& line = s ? s->firstLine : "1,2,3,4,5,15\r\n";
+                   const std::string line = WholeLine(s);
                    f.Write(file, line.substr(0, line.size() - 3));
                  }});
   all.push_back({"OpenQuote", [](const TempFolder& f, const std::string& file, const ListSample*) {
@@ -292,11 +295,11 @@ std::vector<Damage> Damages() {
                  }});
   all.push_back({"OneFieldTooMany",
                  [](const TempFolder& f, const std::string& file, const ListSample* s) {
-                   const std::string& line = s ? s->firstLine : "1,2,3,4,5,15\r\n";
+                   const std::string line = WholeLine(s);
                    f.Write(file, line.substr(0, line.size() - 2) + ",7\r\n");
                  }});
   all.push_back({"NulBytes", [](const TempFolder& f, const std::string& file, const ListSample* s) {
-                   std::string line = s ? s->firstLine : "1,2,3,4,5,15\r\n";
+                   std::string line = WholeLine(s);
                    line.insert(1, std::string("\0\0x\0", 4));
                    f.Write(file, line + std::string(64, '\0'));
                  }});
@@ -312,7 +315,7 @@ std::vector<Damage> Damages() {
                  }});
   all.push_back({"Unreadable",
                  [](const TempFolder& f, const std::string& file, const ListSample* s) {
-                   f.Write(file, s ? s->firstLine : "1,2,3,4,5,15\r\n");
+                   f.Write(file, WholeLine(s));
                    std::filesystem::permissions(f / file, std::filesystem::perms::none);
                    std::filesystem::permissions(f.path(), std::filesystem::perms::all);
                  },

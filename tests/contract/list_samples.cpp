@@ -5,6 +5,29 @@
 
 namespace contract {
 
+namespace {
+
+// The two securities programs run one pair of forms.
+ListSample Securities(std::string_view program) {
+  return {
+      .program = program,
+      // Shares with a comma, a price in cents; no templates anywhere.
+      .first = {"1,00", "Acme Tool Co common", "None", "12.50"},
+      .firstLine = "100,\"Acme Tool Co common\",\"None\",12.5,1250\r\n",
+      .second = {"20", "Bolt, \"B\" shares", "", "$3"},
+      .secondLine = "20,\"Bolt, \"\"B\"\" shares\",\"\",3,60\r\n",
+      // The price taken anew: the holding's value follows.
+      .correctedStop = 3,
+      .correctedText = "5",
+      .correctedFirstLine = "100,\"Acme Tool Co common\",\"None\",5,500\r\n",
+      .damagedLine = "100,\"Acme\",\"None\"\r\n",
+      .damagedError = 62,
+      .limitText = "   50 SECURITIES   ",
+  };
+}
+
+}  // namespace
+
 const std::vector<ListSample>& ListSamples() {
   static const std::vector<ListSample> kSamples{
       {
@@ -68,36 +91,8 @@ const std::vector<ListSample>& ListSamples() {
           .damagedError = 62,
           .limitText = "   50 MISC DEBTS   ",
       },
-      {
-          .program = "PRIVSHAR",
-          // Shares with a comma, a price in cents; no templates anywhere.
-          .first = {"1,00", "Acme Tool Co common", "None", "12.50"},
-          .firstLine = "100,\"Acme Tool Co common\",\"None\",12.5,1250\r\n",
-          .second = {"20", "Bolt, \"B\" shares", "", "$3"},
-          .secondLine = "20,\"Bolt, \"\"B\"\" shares\",\"\",3,60\r\n",
-          // The price taken anew: the holding's value follows.
-          .correctedStop = 3,
-          .correctedText = "5",
-          .correctedFirstLine = "100,\"Acme Tool Co common\",\"None\",5,500\r\n",
-          .damagedLine = "100,\"Acme\",\"None\"\r\n",
-          .damagedError = 62,
-          .limitText = "   50 SECURITIES   ",
-      },
-      {
-          .program = "LISTSHAR",
-          // Shares with a comma, a price in cents; no templates anywhere.
-          .first = {"1,00", "Acme Tool Co common", "None", "12.50"},
-          .firstLine = "100,\"Acme Tool Co common\",\"None\",12.5,1250\r\n",
-          .second = {"20", "Bolt, \"B\" shares", "", "$3"},
-          .secondLine = "20,\"Bolt, \"\"B\"\" shares\",\"\",3,60\r\n",
-          // The price taken anew: the holding's value follows.
-          .correctedStop = 3,
-          .correctedText = "5",
-          .correctedFirstLine = "100,\"Acme Tool Co common\",\"None\",5,500\r\n",
-          .damagedLine = "100,\"Acme\",\"None\"\r\n",
-          .damagedError = 62,
-          .limitText = "   50 SECURITIES   ",
-      },
+      Securities("PRIVSHAR"),
+      Securities("LISTSHAR"),
       {
           .program = "LANDHOLM",
           .first = {"12 Elm St", "Springfield", "il", "62701", "Jo Doe", "01-02-90", "1,200",

@@ -21,32 +21,43 @@ ColourDepth DepthFor(int colours) {
   return ColourDepth::None;
 }
 
-namespace {
-
-void AppendSgr(std::string& out, std::uint8_t attribute, ColourDepth depth) {
+CellLook LookOf(std::uint8_t attribute, ColourDepth depth) {
   const int foreground = attribute & 15;
   const int background = BackgroundOf(attribute);
-  out += "\x1b[0";
-  if (attribute & 0x80) out += ";5";
+  CellLook look;
+  look.blink = (attribute & 0x80) != 0;
   switch (depth) {
     case ColourDepth::Sixteen:
-      out += ';';
-      out += std::to_string((foreground & 8 ? 90 : 30) + TerminalColour(foreground));
-      out += ';';
-      out += std::to_string(40 + TerminalColour(background));
+      look.foreground = TerminalColour(foreground) + (foreground & 8);
+      look.background = TerminalColour(background);
       break;
     case ColourDepth::Eight:
-      if (foreground & 8) out += ";1";
-      out += ';';
-      out += std::to_string(30 + TerminalColour(foreground));
-      out += ';';
-      out += std::to_string(40 + TerminalColour(background));
+      look.foreground = TerminalColour(foreground);
+      look.background = TerminalColour(background);
+      look.bold = (foreground & 8) != 0;
       break;
     case ColourDepth::None:
-      if (foreground & 8) out += ";1";
-      if (background != 0) out += ";7";
+      look.bold = (foreground & 8) != 0;
+      look.reverse = background != 0;
+      look.blank = (foreground & 7) == background && !look.bold;
       break;
   }
+  return look;
+}
+
+namespace {
+
+// The whole look at once, every attribute reset first.
+void AppendSgr(std::string& out, std::uint8_t attribute, ColourDepth depth) {
+  const CellLook look = LookOf(attribute, depth);
+  out += "\x1b[0";
+  if (look.blink) out += ";5";
+  if (look.bold) out += ";1";
+  if (look.reverse) out += ";7";
+  if (look.foreground >= 0)
+    out += ";" + std::to_string(look.foreground < 8 ? 30 + look.foreground
+                                                    : 90 + look.foreground - 8);
+  if (look.background >= 0) out += ";" + std::to_string(40 + look.background);
   out += 'm';
 }
 

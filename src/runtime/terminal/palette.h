@@ -22,6 +22,20 @@ enum class ColourDepth {
 // colours (0: none).
 ColourDepth DepthFor(int colours);
 
+// How a cell's attribute shows on a terminal of that depth: terminal colours
+// (-1: none sent), and the attributes that stand in for what the colours
+// cannot show.
+struct CellLook {
+  int foreground = -1;
+  int background = -1;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  bool blank = false;  // nothing of the glyph would show: a blank serves
+  bool operator==(const CellLook&) const = default;
+};
+CellLook LookOf(std::uint8_t attribute, ColourDepth depth);
+
 // Appends a glyph in the locale's characters ('?' for one it lacks).
 void AppendLocaleChar(std::string& out, char32_t c);
 

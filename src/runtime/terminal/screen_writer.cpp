@@ -51,30 +51,6 @@ void ScreenWriter::Forget() {
   look_.reset();
 }
 
-ScreenWriter::Look ScreenWriter::LookOf(std::uint8_t attribute) const {
-  const int foreground = attribute & 15;
-  const int background = BackgroundOf(attribute);
-  Look look;
-  look.blink = (attribute & 0x80) != 0;
-  switch (depth_) {
-    case ColourDepth::Sixteen:
-      look.foreground = TerminalColour(foreground) + (foreground & 8);
-      look.background = TerminalColour(background);
-      break;
-    case ColourDepth::Eight:
-      look.foreground = TerminalColour(foreground);
-      look.background = TerminalColour(background);
-      look.bold = (foreground & 8) != 0;
-      break;
-    case ColourDepth::None:
-      look.bold = (foreground & 8) != 0;
-      look.reverse = background != 0;
-      look.blank = (foreground & 7) == background && !look.bold;
-      break;
-  }
-  return look;
-}
-
 void ScreenWriter::Reset(std::string& out) {
   out += seq_.reset;
   look_ = Look{};

@@ -67,16 +67,8 @@ class ScreenWriter {
   void MoveTo(int row, int column, std::string& out);
 
  private:
-  struct Look {
-    int foreground = -1;  // terminal colour; -1 none
-    int background = -1;
-    bool bold = false;
-    bool blink = false;
-    bool reverse = false;
-    bool blank = false;
-    bool operator==(const Look&) const = default;
-  };
-  Look LookOf(std::uint8_t attribute) const;
+  using Look = CellLook;
+  Look LookOf(std::uint8_t attribute) const { return terminal::LookOf(attribute, depth_); }
   // The look a cell needs, given the attributes in force.
   // `next`: the look of a later cell, for the colour this cell does not show.
   Look Needed(const Cell& cell, const Look* next) const;
