@@ -1,5 +1,6 @@
 #include "assets/cash.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,10 @@ using namespace listform;
 namespace {
 
 constexpr const char* kDataFile = "CASH.DAT";
-// The record is written here first and then takes the data file's name.
-constexpr const char* kScratchFile = "CASH.NEW";
+// The record is written first to a scratch file of the store's own ("CASH",
+// four hexadecimal digits, ".NEW"), and then takes the data file's name.
+constexpr const char* kScratchStem = "CASH";
+constexpr const char* kScratchExtension = ".NEW";
 
 constexpr const char* kCashEntryPrompt =
     "  F = FINISHED HERE                  C = CORRECT INFORMATION  ";
@@ -92,22 +95,23 @@ void CorrectFields(frame::Frame& f, Record& record) {
 }
 
 // "CASH.DAT" replaced whole by the record: the line goes to a scratch file
-// of its own, reaches the disk and takes the data file's name in one step,
-// so that a failure or a kill on the way leaves the old record in place. A
-// failure removes the scratch file again.
+// of this store's own, reaches the disk and takes the data file's name in
+// one step, so that a failure or a kill on the way leaves the old record in
+// place, and a store in another program at the same moment never writes
+// this one's file nor publishes its own half written. A failure removes the
+// scratch file again.
 void StoreRecord(frame::Frame& f, const Record& record) {
-  bool created = false;
+  std::optional<runtime::Files::OwnScratch> scratch;
   try {
-    f.rt.FileOpen(kScratchFile, 1, runtime::OpenMode::Output);
-    created = true;
+    scratch = f.rt.FileCreateScratch(kScratchStem, kScratchExtension, 1);
     f.rt.RecordWrite(1, record);
     f.rt.FileSync(1);
     f.rt.FileClose({1});
-    f.rt.FileReplace(kScratchFile, kDataFile);
+    f.rt.FileReplace(scratch->name, kDataFile);
   } catch (...) {
-    if (created) {
+    if (scratch) {
       f.rt.FileCloseAfterFailure();
-      f.rt.FileDiscard(kScratchFile);
+      f.rt.FileDiscard(scratch->name);
     }
     throw;
   }

@@ -113,6 +113,25 @@ std::optional<runtime::Value> Taken(const Field& field, const std::string& typed
   }
 }
 
+// A refused entry taken back: every cell from where it was typed to the end
+// of the screen that no longer shows what it showed before the entry (its
+// echo, and what Backspace erased of it) shows that again, in its own
+// colours, so that a label or a value the echo ran over stands again.
+void TakeBackEcho(frame::Frame& f, Position from, const runtime::Console::Grid& before) {
+  const runtime::Console& now = f.rt.console();
+  for (int row = from.row; row <= runtime::kRows; ++row) {
+    for (int column = row == from.row ? from.column : 1; column <= runtime::kColumns; ++column) {
+      const runtime::Cell& was = before[row - 1][column - 1];
+      const runtime::Cell& is = now.At(row, column);
+      if (is.code == was.code && is.attribute == was.attribute) continue;
+      f.rt.ConsoleSetCursor(row, column);
+      f.rt.ConsoleSetColours(runtime::ForegroundOf(was.attribute),
+                             runtime::BackgroundOf(was.attribute));
+      f.rt.ConsoleWrite(std::string_view(reinterpret_cast<const char*>(&was.code), 1));
+    }
+  }
+}
+
 }  // namespace
 
 void TypeField(frame::Frame& f, const FormLayout& layout, std::size_t index, Record& record,
@@ -121,20 +140,26 @@ void TypeField(frame::Frame& f, const FormLayout& layout, std::size_t index, Rec
   if (correction) Write(f, field.correction);
 
   // An entry the field cannot take sounds the alarm and is asked again at
-  // the same place: a choice over its blanks, a year over as many blanks as
-  // its echo took, so that nothing of it stays.
+  // the same place: a choice over its blanks; a year with the screen as it
+  // was when it was asked, for its echo may have run over the labels and
+  // values after it.
+  const bool takenBack = field.kind == FieldKind::YearField;
+  runtime::Console::Grid asked;
   for (;;) {
     if (!field.entry.fieldTemplate.empty())
       WriteLineAt(f, field.input, frame::kWhiteOnBlack, field.entry.fieldTemplate);
+    if (takenBack) asked = f.rt.console().grid();
     const std::string typed = Typed(f, field);
     if (auto value = Taken(field, typed)) {
       record[index] = std::move(*value);
       break;
     }
     frame::AlarmTone(f);
-    WriteLineAt(f, field.input, frame::kWhiteOnBlack,
-                field.kind == FieldKind::YearField ? std::string(typed.size(), ' ')
-                                                   : field.choice.retryBlanks);
+    if (takenBack) {
+      TakeBackEcho(f, field.input, asked);
+    } else {
+      WriteLineAt(f, field.input, frame::kWhiteOnBlack, field.choice.retryBlanks);
+    }
   }
   switch (field.entry.after) {
     case AfterTyping::Rewrite:

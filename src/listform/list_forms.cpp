@@ -121,8 +121,10 @@ struct Review {
 };
 
 void KeepRecord(Review& r) {
+  // A "TEMP.DAT" that an earlier run left, or a link of that name, is no
+  // file of this review's: it is removed and the scratch file made anew.
   if (r.NextRecordNumber == 1)
-    r.f.rt.FileOpen(kScratchFile, 2, runtime::OpenMode::Output, runtime::Buffering::Block);
+    r.f.rt.FileOpen(kScratchFile, 2, runtime::OpenMode::Scratch, runtime::Buffering::Block);
   r.f.rt.RecordWrite(2, r.record);
   ++r.NextRecordNumber;
 }

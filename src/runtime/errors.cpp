@@ -20,6 +20,8 @@ int ErrorNumberForErrno(int err) {
       return kDiskFull;
     case EISDIR:
       return kPathFileAccessError;
+    case EEXIST:
+      return kFileAlreadyExists;
     case EMFILE:
     case ENFILE:
       return kTooManyFiles;

@@ -1,5 +1,6 @@
 #include "runtime/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,7 +10,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "runtime/errors.h"
@@ -205,20 +208,23 @@ Files::Channel& Files::Get(int channel) {
   return *channels_[channel - 1];
 }
 
+void Files::CheckFree(int channel) const {
+  if (!ValidChannel(channel)) {
+    throw RunError(kBadFileNumber, "bad channel " + std::to_string(channel));
+  }
+  if (channels_[channel - 1]) {
+    throw RunError(kFileAlreadyOpen, "channel " + std::to_string(channel) + " is already open");
+  }
+  if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
+}
+
 void Files::Open(const std::string& name, int channel, OpenMode mode, Buffering buffering) {
   if (!ValidChannel(channel)) {
     throw RunError(kBadFileNumber, "bad channel " + std::to_string(channel));
   }
   CheckName(name);
-  if (channels_[channel - 1]) {
-    throw RunError(kFileAlreadyOpen, "channel " + std::to_string(channel) + " is already open");
-  }
-  if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
+  CheckFree(channel);
 
-  auto opened = std::make_unique<Channel>();
-  opened->name = name;
-  opened->mode = mode;
-  opened->buffering = buffering;
   // Every write goes to the file's end, which is where its last whole line
   // ends, also after a failed write was cut back.
   // Never waited on at the open: a FIFO or a device named like the data
@@ -228,6 +234,11 @@ void Files::Open(const std::string& name, int channel, OpenMode mode, Buffering 
     case OpenMode::Input: flags |= O_RDONLY; break;
     case OpenMode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC | O_APPEND; break;
     case OpenMode::Append: flags |= O_RDWR | O_CREAT | O_APPEND; break;
+    case OpenMode::Scratch:
+      if (::unlinkat(folder_, name.c_str(), 0) != 0 && errno != ENOENT)
+        FailErrno(errno, "cannot remove the old " + name);
+      flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND;
+      break;
   }
   int fd = ::openat(folder_, name.c_str(), flags, 0666);
   bool canReadBack = mode == OpenMode::Append;
@@ -237,6 +248,15 @@ void Files::Open(const std::string& name, int channel, OpenMode mode, Buffering 
     canReadBack = false;
   }
   if (fd < 0) FailErrno(errno, "cannot open " + name);
+  Adopt(fd, name, channel, mode, buffering, canReadBack);
+}
+
+void Files::Adopt(int fd, const std::string& name, int channel, OpenMode mode,
+                  Buffering buffering, bool canReadBack) {
+  auto opened = std::make_unique<Channel>();
+  opened->name = name;
+  opened->mode = mode;
+  opened->buffering = buffering;
   opened->fd = fd;
 
   struct stat st {};
@@ -261,7 +281,7 @@ void Files::Open(const std::string& name, int channel, OpenMode mode, Buffering 
     opened->buffer.resize(kReadBlock);
   } else if (mode == OpenMode::Append) {
     opened->committed = st.st_size;
-    if (canReadBack && S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (canReadBack && st.st_size > 0) {
       // Records added after an end-of-file mark or after a last line
       // without its line end would not read back.
       char last = 0;
@@ -352,7 +372,7 @@ bool Files::Exists(const std::string& name) const {
   return ::fstatat(folder_, name.c_str(), &st, 0) == 0;
 }
 
-Files::FolderLock& Files::FolderLock::operator=(FolderLock&& other) noexcept {
+Files::Lock& Files::Lock::operator=(Lock&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
@@ -361,11 +381,11 @@ Files::FolderLock& Files::FolderLock::operator=(FolderLock&& other) noexcept {
   return *this;
 }
 
-Files::FolderLock::~FolderLock() {
+Files::Lock::~Lock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-Files::FolderLock Files::LockFolder(LockKind kind) const {
+Files::Lock Files::LockFolder(LockKind kind) const {
   if (folder_ < 0) FailErrno(folderError_, "cannot open the data folder");
   // A descriptor of its own, so that the lock is held by this lock alone and
   // goes with it.
@@ -379,7 +399,112 @@ Files::FolderLock Files::LockFolder(LockKind kind) const {
     }
     FailErrno(err, "cannot lock the data folder");
   }
-  return FolderLock(fd);
+  return Lock(fd);
+}
+
+namespace {
+
+// A name of the scratch files of `stem` and `extension`: four upper-case
+// hexadecimal digits between them, or none (the one name of the scratch
+// file when it had only one).
+bool IsScratchName(std::string_view name, std::string_view stem, std::string_view extension) {
+  if (name.size() < stem.size() + extension.size() || !name.starts_with(stem) ||
+      !name.ends_with(extension))
+    return false;
+  const std::string_view digits =
+      name.substr(stem.size(), name.size() - stem.size() - extension.size());
+  if (digits.empty()) return true;
+  return digits.size() == 4 &&
+         digits.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Locked by this descriptor, and still the file of that name: a file that
+// another program locked first, or removed or renamed meanwhile, is not.
+bool LockedUnderItsName(int folder, int fd, const char* name) {
+  struct stat held {}, named {};
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+         ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(held.st_mode) &&
+         SameFile(held, named);
+}
+
+unsigned RandomSeed() {
+  try {
+    return std::random_device{}();
+  } catch (const std::exception&) {
+    return static_cast<unsigned>(::getpid()) ^ static_cast<unsigned>(::time(nullptr));
+  }
+}
+
+}  // namespace
+
+void Files::RemoveLeftScratch(std::string_view stem, std::string_view extension) const {
+  const int listed = ::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return;
+  DIR* dir = ::fdopendir(listed);
+  if (dir == nullptr) {
+    ::close(listed);
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsScratchName(entry->d_name, stem, extension)) continue;
+    // A link is never one of them, and is left as it is.
+    const int fd = ::openat(folder_, entry->d_name,
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) continue;
+    // Unlocked: the program that wrote it has ended.
+    if (LockedUnderItsName(folder_, fd, entry->d_name)) ::unlinkat(folder_, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+Files::OwnScratch Files::CreateScratch(std::string_view stem, std::string_view extension,
+                                       int channel) {
+  CheckFree(channel);
+  RemoveLeftScratch(stem, extension);
+  std::mt19937 random(RandomSeed());
+  for (int attempt = 0; attempt < 256; ++attempt) {
+    char digits[5];
+    std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(random() & 0xFFFF));
+    const std::string name = std::string(stem) + digits + std::string(extension);
+    CheckName(name);
+    const int fd = ::openat(folder_, name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC |
+                                O_NOCTTY,
+                            0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      FailErrno(errno, "cannot create " + name);
+    }
+    // Another program may have taken it for one left behind between its
+    // creation and the lock: then it is that program's to remove.
+    if (!LockedUnderItsName(folder_, fd, name.c_str())) {
+      ::close(fd);
+      continue;
+    }
+    // The lock is held by a descriptor of its own, so that it stays when the
+    // channel is closed, until the file has its final name.
+    const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (lockFd < 0) {
+      const int err = errno;
+      ::unlinkat(folder_, name.c_str(), 0);
+      ::close(fd);
+      FailErrno(err, "cannot create " + name);
+    }
+    OwnScratch scratch{name, Lock(lockFd)};
+    try {
+      Adopt(fd, name, channel, OpenMode::Output, Buffering::PerRecord, false);
+    } catch (...) {
+      ::unlinkat(folder_, name.c_str(), 0);
+      throw;
+    }
+    return scratch;
+  }
+  FailErrno(EEXIST, "no free name for a scratch file of " + std::string(stem));
 }
 
 }  // namespace runtime

@@ -72,9 +72,15 @@ class Runtime {
   // further error: the error shown is the one that ended the step.
   void FileDiscard(const std::string& name) noexcept;
   void FileReplace(const std::string& from, const std::string& to) { files_.Replace(from, to); }
+  // A scratch file of a name of its own, open for output on `channel`
+  // (Files::CreateScratch).
+  Files::OwnScratch FileCreateScratch(std::string_view stem, std::string_view extension,
+                                      int channel) {
+    return files_.CreateScratch(stem, extension, channel);
+  }
   // The find-first question: does the folder hold an entry of that name?
   bool DirectoryFindFirst(const std::string& name) const { return files_.Exists(name); }
-  Files::FolderLock LockFolder(Files::LockKind kind = Files::LockKind::Exclusive) const {
+  Files::Lock LockFolder(Files::LockKind kind = Files::LockKind::Exclusive) const {
     return files_.LockFolder(kind);
   }
 

@@ -2,6 +2,9 @@
 // "####", not blanked first; a year too large for it asked again with the
 // alarm, in the entry form and in a correction), and the amounts corrected
 // from their "$".
+#include <functional>
+#include <string_view>
+
 #include "asset_fixture.h"
 
 namespace {
@@ -115,7 +118,9 @@ TEST(VehicleEntry, AYearTooLargeIsAskedAgain) {
   // As often as needed: a number of many digits, with leading zeros too.
   p.Line("0" + std::string(30, '9')).Then([&] {
     EXPECT_EQ(p.tones(), Then(Alarm(), Alarm()));
-    EXPECT_TRUE(screen::Holds(c, 12, 24, "____" + Blanks(27), 7, 0));
+    EXPECT_TRUE(screen::Holds(c, 12, 24, "____" + Blanks(4), 7, 0));
+    EXPECT_TRUE(screen::Holds(c, 12, 32, "MODEL NAME:", 4, 0));
+    EXPECT_TRUE(screen::Holds(c, 12, 43, Blanks(12), 7, 0));
     p.ClearTones();
   });
   p.Line("32768").Then([&] { EXPECT_EQ(p.tones(), Alarm()); });
@@ -233,9 +238,9 @@ TEST(VehicleReview, AYearTooLargeInACorrectionIsAskedAgain) {
   run.folder.Write(kData, kVan);
   p.Keys("B").Keys("c").Keys(" ").Enter().Line("32768").Then([&] {
     EXPECT_EQ(p.tones(), Then({kShortBeep}, Alarm()));
-    // The five columns of the echo blanked, the template over the first four.
-    EXPECT_TRUE(screen::Holds(c, 12, 24, "____ ", 7, 0));
-    EXPECT_TRUE(screen::Holds(c, 12, 29, Cells(0, 3), 15, 0));
+    // The template, and the backdrop's empty cells after it as they were.
+    EXPECT_TRUE(screen::Holds(c, 12, 24, "____", 7, 0));
+    EXPECT_TRUE(screen::Holds(c, 12, 28, Cells(0, 4), 15, 0));
     EXPECT_EQ(c.CursorColumn(), 24);
     EXPECT_EQ(run.folder.Read(kData), kVan);
     EXPECT_EQ(run.folder.Entries(), std::vector<std::string>{kData});
@@ -251,5 +256,79 @@ TEST(VehicleReview, AYearTooLargeInACorrectionIsAskedAgain) {
   EXPECT_EQ(run.folder.Read(kData),
             "\"Van\",1991,\"Astro\",\"2GBDM15Z9L\",\"Al Poe\",\"01-15-90\",9000,1000,8000\r\n");
 }
+
+// A refused year takes its echo back: the screen is as it was when the year
+// was asked, every label and value its echo ran over (or that Backspace
+// erased of it) drawn again in its own colours, in the entry form, in its
+// correction and in a review's; a review, which draws its labels once, shows
+// the next record under them whole.
+struct RefusedYear {
+  const char* name;
+  std::string keys;  // typed at the year, before Enter
+};
+
+void PrintTo(const RefusedYear& y, std::ostream* out) { *out << y.name; }
+
+class RefusedModelYear : public ::testing::TestWithParam<RefusedYear> {};
+
+TEST_P(RefusedModelYear, LeavesTheScreenAsItWasWhenAsked) {
+  const Typed withAMake{"Sedan", "1985 Falcon XL", "Ford", "", "Jo Doe", "", "100", "50"};
+  struct Place {
+    const char* name;
+    std::function<void(headless::Run&)> reach;  // up to the year asked
+  };
+  const std::vector<Place> places{
+      {"entry", [](headless::Run& run) { run.platform.Keys("A").Line("Car"); }},
+      {"entry correction",
+       [&](headless::Run& run) {
+         // A year taken with its make: the echo after its four columns stays.
+         TypeLines(run.platform.Keys("A"), withAMake);
+         run.platform.Keys("C").Keys(" ").Enter();
+       }},
+      {"review correction",
+       [](headless::Run& run) {
+         run.folder.Write(kData, kVan + kBoat);
+         run.platform.Keys("B").Keys("c").Keys(" ").Enter();
+       }},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.name);
+    headless::Run run;
+    auto& p = run.platform;
+    const auto& c = run.screen();
+    std::string asked;
+    place.reach(run);
+    p.Then([&] {
+      asked = screen::Picture(c);
+      p.ClearTones();
+    });
+    p.Keys(GetParam().keys).Enter().Then([&] {
+      EXPECT_EQ(screen::Picture(c), asked);
+      EXPECT_EQ(p.tones(), Alarm());
+      EXPECT_EQ(c.CursorRow(), 12);
+      EXPECT_EQ(c.CursorColumn(), 24);
+    });
+    p.Line("1991");
+    if (std::string_view(place.name) == "review correction") {
+      p.Keys("      ").Keys(" ").Then([&] {
+        EXPECT_TRUE(screen::Holds(c, 12, 32, "MODEL NAME:", 4, 0));
+        EXPECT_TRUE(screen::Holds(c, 10, 44, "Boat" + Blanks(22), 7, 0));
+        EXPECT_TRUE(screen::Holds(c, 12, 44, "Skiff", 7, 0));
+      });
+    }
+    StartMotrikel(run);
+    EXPECT_TRUE(run.exhausted());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RefusedModelYear,
+    ::testing::Values(RefusedYear{"NineDigits", std::string(9, '9')},
+                      RefusedYear{"FourteenDigits", std::string(14, '9')},
+                      // Its echo ran to column 58 before it was erased back.
+                      RefusedYear{"ErasedBackToFive", std::string(35, '9') + std::string(30, '\b')},
+                      // On to row 13, over the backdrop's shade.
+                      RefusedYear{"PastTheRowsEnd", std::string(60, '9')}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -3,10 +3,8 @@
 // data file damaged in every way a folder can hold one. Each run is a child
 // process of its own, so that a kill, a file size limit, a crash or a hang
 // stays there; the folder is looked at afterwards.
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "child_run.h"
 #include "list_samples.h"
 #include "programs/registry.h"
 #include "support/headless.h"
@@ -27,84 +26,13 @@
 
 namespace {
 
+using childrun::Ended;
+using childrun::RunInChild;
 using contract::ListSample;
 using headless::TempFolder;
 
 const std::string kScratch = "TEMP.DAT";
-const std::string kCashScratch = "CASH.NEW";
 const std::string kCash = "CASH.DAT";
-
-// How a child's run of a program ended.
-enum class Ended {
-  ErrorScreen,  // the error screen with its number
-  Quietly,      // the keys ran out, or the program ended by itself
-  Killed,       // by the test
-  Crashed,      // by a signal of its own, or an exit the run does not make
-  Hung,         // not ended within its time
-};
-
-// Runs `program` with `keys` on `folder` in a child process; the child puts
-// its own limits on itself in `inChild` first. With `killAfter`, the child is
-// killed (SIGKILL) that long after its start.
-Ended RunInChild(const TempFolder& folder, std::string_view program,
-                 const std::function<void(headless::Platform&)>& keys,
-                 const std::function<void()>& inChild = {},
-                 std::optional<std::chrono::microseconds> killAfter = {},
-                 int* errorNumber = nullptr) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return Ended::Crashed;
-  const pid_t child = ::fork();
-  if (child < 0) return Ended::Crashed;
-  if (child == 0) {
-    ::close(pipeFds[0]);
-    if (inChild) inChild();
-    headless::Platform platform;
-    platform.SetClock(1990, 1, 5, 10, 30);
-    keys(platform);
-    runtime::Runtime rt(platform, folder.path().string());
-    const programs::Program& p = programs::ProgramNamed(program);
-    bool exhausted = false;
-    try {
-      runtime::RunProgramMain(rt, [&](runtime::Runtime& r) { p.Run(r); });
-    } catch (const headless::ScriptExhausted&) {
-      exhausted = true;
-      rt.FileCloseAfterFailure();
-    }
-    const std::string head = screen::Text(rt.console(), 1, 1, 19);
-    int number = 0;
-    if (head == " SAVE THIS NUMBER -") number = std::stoi(screen::Text(rt.console(), 1, 20, 5));
-    const bool wrote = ::write(pipeFds[1], &number, sizeof number) == sizeof number;
-    ::_exit(wrote && (number != 0 || exhausted || platform.finished()) ? 0 : 3);
-  }
-  ::close(pipeFds[1]);
-  const auto start = std::chrono::steady_clock::now();
-  const auto limit = start + std::chrono::seconds(20);
-  bool killed = false;
-  int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(child, &status, WNOHANG);
-    if (done == child) break;
-    const auto now = std::chrono::steady_clock::now();
-    if (killAfter && !killed && now - start >= *killAfter) {
-      ::kill(child, SIGKILL);
-      killed = true;
-    }
-    if (now > limit) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-      ::close(pipeFds[0]);
-      return Ended::Hung;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(killAfter ? 50 : 1000));
-  }
-  int number = 0;
-  const bool told = ::read(pipeFds[0], &number, sizeof number) == sizeof number;
-  ::close(pipeFds[0]);
-  if (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return Ended::Killed;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !told) return Ended::Crashed;
-  if (errorNumber != nullptr) *errorNumber = number;
-  return number != 0 ? Ended::ErrorScreen : Ended::Quietly;
-}
 
 std::string Repeated(const std::string& line, int times) {
   std::string out;
@@ -361,7 +289,6 @@ void CheckDamages(std::string_view program, const std::string& file, const ListS
       EXPECT_NE(number, 53);
       EXPECT_EQ(Contents(folder), before) << "error " << number;
       EXPECT_FALSE(folder.Exists(kScratch));
-      EXPECT_FALSE(folder.Exists(kCashScratch));
     }
   }
 }
@@ -421,7 +348,7 @@ TEST(CashFaults, AKillOrAFullDiskLeavesTheOldLineOrTheNew) {
     EXPECT_EQ(ended, Ended::ErrorScreen);
     EXPECT_EQ(number, 61);
     EXPECT_EQ(folder.Read(kCash), oldLine);
-    EXPECT_FALSE(folder.Exists(kCashScratch));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{kCash});
   }
 }
 

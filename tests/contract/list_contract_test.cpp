@@ -2,6 +2,10 @@
 // its sample: the action menu, the missing-file notice, entry, append, a
 // correction, the 50-record limit, a review that keeps, changes and deletes,
 // a damaged line, and ESC. The programs' own tests check their screens.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -359,6 +363,72 @@ TEST_P(ListContract, DamagedLineEndsTheProgramWithTheFileAsItWas) {
   EXPECT_EQ(run.folder.Read(data()), bytes);
   // The record kept before the damaged line went with the scratch file.
   EXPECT_FALSE(run.folder.Exists(kScratch));
+}
+
+// "TEMP.DAT" is the programs' own scratch file: whatever a review finds
+// under its name when it keeps its first record (a file left behind, a link,
+// a FIFO) is removed and the scratch file made anew, so that no file outside
+// the folder is ever written through it and the data file afterwards is a
+// plain file. A directory of that name cannot be removed: the error screen,
+// and the folder as it was.
+TEST_P(ListContract, AReviewWritesNoFileThatHoldsTheScratchName) {
+  namespace fs = std::filesystem;
+  const std::string notes = "my own notes\r\n";
+  struct Planted {
+    const char* what;
+    std::function<void(const headless::TempFolder& folder, const fs::path& elsewhere)> make;
+  };
+  const std::vector<Planted> planted{
+      {"left by an earlier review",
+       [](const headless::TempFolder& folder, const fs::path&) {
+         folder.Write(kScratch, "\"old\"\r\n");
+       }},
+      {"a link to a file elsewhere",
+       [](const headless::TempFolder& folder, const fs::path& elsewhere) {
+         fs::create_symlink(elsewhere / "notes", folder / kScratch);
+       }},
+      {"a link to no file yet",
+       [](const headless::TempFolder& folder, const fs::path& elsewhere) {
+         fs::create_symlink(elsewhere / "new", folder / kScratch);
+       }},
+      {"a second name of a file elsewhere",
+       [](const headless::TempFolder& folder, const fs::path& elsewhere) {
+         fs::create_hard_link(elsewhere / "notes", folder / kScratch);
+       }},
+      {"a FIFO",
+       [](const headless::TempFolder& folder, const fs::path&) {
+         ::mkfifo((folder / kScratch).c_str(), 0600);
+       }},
+  };
+  const std::string bytes = sample().firstLine + sample().secondLine;
+  for (const Planted& p : planted) {
+    SCOPED_TRACE(p.what);
+    headless::Run run;
+    headless::TempFolder elsewhere;
+    elsewhere.Write("notes", notes);
+    run.folder.Write(data(), bytes);
+    p.make(run.folder, elsewhere.path());
+    run.platform.Keys("B").Keys(" ").Keys("d").Esc();
+    run.Start([prog = GetParam()](runtime::Runtime& rt) { prog->Run(rt); });
+    EXPECT_TRUE(run.exhausted());
+    EXPECT_EQ(run.folder.Entries(), std::vector<std::string>{data()});
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(run.folder / data())));
+    EXPECT_EQ(run.folder.Read(data()), sample().firstLine);
+    EXPECT_EQ(elsewhere.Entries(), std::vector<std::string>{"notes"});
+    EXPECT_EQ(elsewhere.Read("notes"), notes);
+  }
+  // A directory: the error screen at the first record kept.
+  fs::create_directory(run.folder / kScratch);
+  run.folder.Write(data(), bytes);
+  keys().Keys("B").Keys(" ").Keys("d").Esc();
+  Start();
+  EXPECT_FALSE(run.exhausted());
+  screen::CheckErrorScreen(c(), 75);
+  const std::vector<std::string> entries = run.folder.Entries();
+  EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()),
+            (std::set<std::string>{data(), kScratch}));
+  EXPECT_TRUE(fs::is_empty(run.folder / kScratch));
+  EXPECT_EQ(run.folder.Read(data()), bytes);
 }
 
 TEST_P(ListContract, EscapeStartsTheGroupMenu) {

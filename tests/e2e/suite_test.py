@@ -1,6 +1,9 @@
 """The suite's own programs on a real terminal: records entered and reviewed
-in LETSTEAD, the cash on hand entered and reviewed in TILLBOX, and walks
-from the liabilities menu into each liability program and back.
+in LETSTEAD, the cash on hand entered and reviewed in TILLBOX, walks from
+the liabilities menu into each liability program and back, and the
+programs' scratch files: two TILLBOX programs storing in one folder at
+once, a TEMP.DAT planted as a link before a review; and a model year
+refused in MOTRIKEL, the row it was asked on left as it was.
 
 SUITE_BIN_DIR names the folder of the built programs, where each program
 finds the others it starts.
@@ -17,6 +20,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_driver import Terminal, pc_colour, tmux_available  # noqa: E402
 
 BIN = os.environ.get("SUITE_BIN_DIR", "")
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def fields(term, values):
@@ -277,6 +285,93 @@ class SuiteTest(unittest.TestCase):
         term.keys("x")
         term.wait_for_end()
         self.assertTrue(term.tty_modes_restored())
+
+
+    def path(self, name):
+        return os.path.join(self.data, name)
+
+    def test_two_cash_stores_at_once(self):
+        with open(self.path("CASH.DAT"), "wb") as f:
+            f.write(b"1,2,3,4,5,15\r\n")
+        # A link by the name the store's scratch file once had is not followed.
+        elsewhere = tempfile.mkdtemp(prefix="suite-e2e-elsewhere-")
+        self.addCleanup(shutil.rmtree, elsewhere, True)
+        notes = os.path.join(elsewhere, "notes")
+        with open(notes, "wb") as f:
+            f.write(b"my own notes\r\n")
+        os.symlink(notes, self.path("CASH.NEW"))
+
+        terms = [self.start("TILLBOX"), self.start("TILLBOX")]
+        for term, amount in zip(terms, ["100", "200"]):
+            term.wait_for_text("CASH ON HAND")
+            term.keys("a")
+            term.wait_for_text("ALL AMOUNTS ARE TO BE STATED IN DOLLARS ONLY")
+            term.type(amount)
+            term.keys("Enter", "Enter", "Enter", "Enter", "Enter")
+            term.wait_for_text("F = FINISHED HERE")
+        for term in terms:
+            term.keys("f")
+        for term in terms:
+            screen = term.wait_for_screen("A  - ENTER INFORMATION")
+            self.assertNotIn("SAVE THIS NUMBER", screen)
+        self.assertIn(read(self.path("CASH.DAT")),
+                      [b"100,0,0,0,0,100\r\n", b"200,0,0,0,0,200\r\n"])
+        self.assertFalse(os.path.islink(self.path("CASH.DAT")))
+        self.assertEqual(sorted(os.listdir(self.data)), ["CASH.DAT", "CASH.NEW"])
+        self.assertTrue(os.path.islink(self.path("CASH.NEW")))
+        self.assertEqual(read(notes), b"my own notes\r\n")
+
+    def test_review_with_temp_dat_planted_as_a_link(self):
+        elsewhere = tempfile.mkdtemp(prefix="suite-e2e-elsewhere-")
+        self.addCleanup(shutil.rmtree, elsewhere, True)
+        notes = os.path.join(elsewhere, "notes")
+        with open(notes, "wb") as f:
+            f.write(b"my own notes\r\n")
+        line = (b'"12 Elm St","Springfield","IL","62701","Jo Doe","01-02-90","RESIDENTIAL",'
+                b'800,900,300,-200\r\n')
+        with open(self.path("RENTALS.DAT"), "wb") as f:
+            f.write(line)
+        os.symlink(os.path.relpath(notes, self.data), self.path("TEMP.DAT"))
+
+        term = self.start("LETSTEAD")
+        term.wait_for_text("RENTAL PROPERTIES")
+        term.keys("b")
+        term.wait_for_text("D = DELETE THIS RECORD")
+        term.keys("Space")
+        term.wait_for_text("ESC = RETURN TO MENU")
+        term.keys("Escape")
+        term.wait_for_text("A  - ENTER INFORMATION")
+        self.assertEqual(read(notes), b"my own notes\r\n")
+        self.assertEqual(os.listdir(self.data), ["RENTALS.DAT"])
+        self.assertFalse(os.path.islink(self.path("RENTALS.DAT")))
+        self.assertEqual(read(self.path("RENTALS.DAT")), line)
+
+    def test_refused_model_year_leaves_the_row_as_asked(self):
+        term = self.start("MOTRIKEL")
+        term.wait_for_text("VEHICLES")
+        term.keys("a")
+        term.wait_for_text("MODEL NAME:")
+        term.type("Car")
+        term.keys("Enter")
+        asked = term.wait_for(lambda s: s.text(12, 24, 4) == "____", what="the year's template")
+        term.type("999999999")
+        term.wait_for(lambda s: s.text(12, 24, 9) == "999999999", what="the echo")
+        term.keys("Enter")
+        screen = term.wait_for(lambda s: s.text(12, 24, 4) == "____", what="the year asked again")
+        term.wait_for_bells(1)
+        self.assertEqual(screen.text(12), asked.text(12))
+        self.assertEqual(screen.text(12, 32, 11), "MODEL NAME:")
+        for column in range(1, 81):
+            # A blank shows no foreground: the terminal is sent whichever.
+            now, then = screen.cell(12, column), asked.cell(12, column)
+            seen = (now.char, now.bg) + ((now.fg, now.blink) if now.char != " " else ())
+            wanted = (then.char, then.bg) + ((then.fg, then.blink) if then.char != " " else ())
+            self.assertEqual(seen, wanted, "column %d" % column)
+        label = screen.cell(12, 32)
+        self.assertEqual((label.fg, label.bg), (pc_colour(4), pc_colour(0)))
+        term.type("1985")
+        term.keys("Enter")
+        term.wait_for(lambda s: s.text(12, 24, 4) == "1985", what="the year taken")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -320,15 +321,61 @@ TEST_F(FilesTest, FolderLockIsExclusiveAndLeavesNoEntry) {
   {
     auto lock = files.LockFolder();
     EXPECT_EQ(ErrorOf([&] { other.LockFolder(); }), runtime::kPermissionDenied);
-    Files::FolderLock moved = std::move(lock);
+    Files::Lock moved = std::move(lock);
     EXPECT_EQ(ErrorOf([&] { other.LockFolder(); }), runtime::kPermissionDenied);
   }
   {
     auto lock = other.LockFolder();
-    lock = Files::FolderLock{};  // released by the assignment
+    lock = Files::Lock{};  // released by the assignment
     auto again = files.LockFolder();
   }
   EXPECT_TRUE(folder.Entries().empty());
+}
+
+// A scratch file of its own: a name of the stem that no entry had, created
+// for output. Under names of the stem, what a program ended on the way left
+// unlocked is removed first, and nothing else: not a scratch file that
+// another program holds, nor a link, a directory or a name of another shape.
+TEST_F(FilesTest, ScratchFilesOfTheirOwn) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> kept{"CASH0000.NEW", "CASH0A1F.DAT", "CASH0a1f.NEW",
+                                      "CASH1111.NEW", "CASH12345.NEW", "CASHXYZW.NEW", "notes"};
+  folder.Write("notes", "mine\r\n");
+  fs::create_symlink(folder / "notes", folder / "CASH0000.NEW");
+  fs::create_directory(folder / "CASH1111.NEW");
+  for (const char* name : {"CASH0A1F.DAT", "CASH0a1f.NEW", "CASH12345.NEW", "CASHXYZW.NEW"})
+    folder.Write(name, "not one");
+  folder.Write("CASH.NEW", "left by a store");
+  folder.Write("CASHBEEF.NEW", "left by a store that was killed");
+
+  auto mine = files.CreateScratch("CASH", ".NEW", 1);
+  ASSERT_EQ(mine.name.size(), 12u);
+  EXPECT_EQ(mine.name.substr(0, 4), "CASH");
+  EXPECT_EQ(mine.name.substr(8), ".NEW");
+  EXPECT_EQ(mine.name.substr(4, 4).find_first_not_of("0123456789ABCDEF"), std::string::npos);
+  std::vector<std::string> expected = kept;
+  expected.push_back(mine.name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Entries(), expected);
+  files.Write(1, Record{std::string("A"), 1.0});
+  files.Close({1});
+  EXPECT_EQ(folder.Read(mine.name), "\"A\",1\r\n");
+  EXPECT_EQ(folder.Read("notes"), "mine\r\n");
+
+  // Held by its lock after its channel is closed: another program's scratch
+  // file is one more.
+  Files other{folder.path()};
+  auto theirs = other.CreateScratch("CASH", ".NEW", 2);
+  EXPECT_NE(theirs.name, mine.name);
+  EXPECT_EQ(folder.Read(mine.name), "\"A\",1\r\n");
+  // Once its lock goes it counts as left behind; the other, still held, stays.
+  mine.lock = Files::Lock{};
+  auto third = files.CreateScratch("CASH", ".NEW", 1);
+  EXPECT_FALSE(folder.Exists(mine.name));
+  EXPECT_TRUE(folder.Exists(theirs.name));
+  EXPECT_TRUE(folder.Exists(third.name));
+  files.Close();
+  other.Close();
 }
 
 TEST_F(FilesTest, DescriptorsDoNotOutliveAProgramLaunch) {
