@@ -95,20 +95,17 @@ TEST(CashStores, TwoHeldAtOnceEndInTheOrderLetGo) {
     EXPECT_EQ(Others(folder).size(), 2u);
     EXPECT_EQ(folder.Read(kCash), kOldLine);
 
-    auto letGo = [](heldsync::Hold& hold, Child& child) {
-      hold.Release();
-      EXPECT_EQ(child.Wait(), Ended::Quietly);
+    struct Held {
+      heldsync::Hold* hold;
+      Child* child;
+      const Store* store;
     };
-    if (entryLast) {
-      letGo(reviewHold, review);
-      EXPECT_EQ(folder.Read(kCash), kReview.line);
-      letGo(entryHold, entry);
-      EXPECT_EQ(folder.Read(kCash), kEntry.line);
-    } else {
-      letGo(entryHold, entry);
-      EXPECT_EQ(folder.Read(kCash), kEntry.line);
-      letGo(reviewHold, review);
-      EXPECT_EQ(folder.Read(kCash), kReview.line);
+    std::vector<Held> order{{&entryHold, &entry, &kEntry}, {&reviewHold, &review, &kReview}};
+    if (entryLast) std::swap(order[0], order[1]);
+    for (const Held& h : order) {
+      h.hold->Release();
+      EXPECT_EQ(h.child->Wait(), Ended::Quietly);
+      EXPECT_EQ(folder.Read(kCash), h.store->line);
     }
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{kCash});
   }
